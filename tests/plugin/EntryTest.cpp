@@ -174,7 +174,7 @@ TEST(Entry, LifecycleCallsInAnyOrderKeepItWorking) {
     host.setBlockSize(4096);
     host.suspend();
     host.resume();
-    // A block longer than announced is rendered piece by piece.
+    // A block longer than announced is rendered as several shorter ones.
     host.setBlockSize(64);
     host.resume();
     const qeltest::Stereo in = qeltest::Stereo::ramp(1000);
