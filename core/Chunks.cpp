@@ -1,26 +1,15 @@
 #include "core/Chunks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
+#include "core/AQel.h"
+#include "core/SliderAccess.h"
+#include "editor/QelEditor.h"
 
 namespace {
 
-struct ByteRange {
-    std::uint16_t first;
-    std::uint16_t last;  // included
-};
-
-// The record's numeric fields by width; the bytes in neither list (texts, reserved bytes) are never swapped.
-constexpr ByteRange kTwoByteRanges[] = {
-    {0, 1}, {8, 9}, {144, 175}, {208, 239}, {304, 319}, {452, 483}, {548, 659}, {692, 723}, {948, 963},
-    {1028, 1331}, {2140, 2141},
-};
-constexpr ByteRange kFourByteRanges[] = {
-    {4, 7}, {12, 143}, {176, 207}, {240, 303}, {320, 451}, {484, 547}, {660, 691}, {724, 947}, {964, 1027},
-    {1332, 1403}, {1756, 2139}, {2144, 2151},
-};
-
-void swap16(std::uint8_t* p) { std::swap(p[0], p[1]); }
 void swap32(std::uint8_t* p) {
     std::swap(p[0], p[3]);
     std::swap(p[1], p[2]);
@@ -35,29 +24,6 @@ std::uint32_t byteSwapped(std::uint32_t v) {
 std::uint32_t readBigEndian32(const void* at) {
     const auto* p = static_cast<const std::uint8_t*>(at);
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
-std::uint16_t readBigEndian16(const void* at) {
-    const auto* p = static_cast<const std::uint8_t*>(at);
-    return static_cast<std::uint16_t>((p[0] << 8) | p[1]);
-}
-
-void initChunkHeader(ChunkHeader* header) {
-    std::memset(header, 0, sizeof *header);
-    header->magic = kPluginId;
-    header->version = kVendorVersion;
-    header->headerSize = kChunkHeaderSize;
-    header->recordSize = kSettingsRecordSize;
-    header->ccCount = kNumSliders;
-    std::memset(header->midiCC, ccUnassigned, sizeof header->midiCC);
-}
-
-void swapRecordByteOrder(void* record) {
-    auto* bytes = static_cast<std::uint8_t*>(record);
-    for (const ByteRange& r : kTwoByteRanges)
-        for (unsigned at = r.first; at < r.last; at += 2) swap16(bytes + at);
-    for (const ByteRange& r : kFourByteRanges)
-        for (unsigned at = r.first; at < r.last; at += 4) swap32(bytes + at);
 }
 
 void forceChunkEndian(void* chunk, bool headerIsBigEndian) {
@@ -75,7 +41,7 @@ void forceChunkEndian(void* chunk, bool headerIsBigEndian) {
     for (std::uint32_t word = 0; word < kChunkHeaderWords; ++word) swap32(bytes + 4 * word);
     const auto count = static_cast<std::int32_t>(recordCount);
     for (std::int32_t i = 0; i < count; ++i)
-        swapRecordByteOrder(bytes + headerSize + static_cast<std::uint64_t>(i) * recordSize);
+        SwapRecordByteOrder(bytes + headerSize + static_cast<std::uint64_t>(i) * recordSize);
 }
 
 bool planChunkRestore(const void* data, std::uint64_t size, bool isPreset, std::uint32_t liveMagic,
@@ -89,7 +55,7 @@ bool planChunkRestore(const void* data, std::uint64_t size, bool isPreset, std::
     if (readBigEndian32(bytes + offsetof(ChunkHeader, recordSize)) != kSettingsRecordSize) return false;
     const auto recordCount = static_cast<std::int32_t>(readBigEndian32(bytes + offsetof(ChunkHeader, recordCount)));
     if (recordCount < 0) return false;
-    const std::int32_t n = std::min(recordCount, isPreset ? 1 : kNumPrograms);
+    const std::int32_t n = std::min<std::int32_t>(recordCount, isPreset ? 1 : kNumPrograms);
     const auto program = static_cast<std::int32_t>(readBigEndian32(bytes + offsetof(ChunkHeader, currentProgram)));
     const std::int64_t source = (isPreset && program >= 1 && program < recordCount) ? program : 0;
     const std::uint64_t firstRecord = headerSize + static_cast<std::uint64_t>(source) * kSettingsRecordSize;
@@ -108,4 +74,91 @@ bool planChunkRestore(const void* data, std::uint64_t size, bool isPreset, std::
     plan->ccTaken = k > 0 ? k : 0;
     plan->ccChannelStart = ccChannelStart;
     return true;
+}
+
+// ---- The effect's state chunks ----
+
+std::int32_t AQel::getChunk(void** data, bool isPreset) {
+    const std::int32_t size = savesettings(data, isPreset);
+    return size < 1 ? 1 : size;
+}
+
+std::int32_t AQel::setChunk(void* data, std::int32_t byteSize, bool isPreset) {
+    const unsigned long size = byteSize < 0 ? 0 : static_cast<unsigned long>(byteSize);
+    return restoresettings(data, size, isPreset) ? 1 : 0;
+}
+
+std::int32_t AQel::savesettings(void** data, bool isPreset) {
+    if (!data) return 0;
+    // The lock keeps the pending slider changes from being applied twice at once and the records from
+    // changing under the copy; the byte order is converted after it is released.
+    lockProcessing();
+    UpdateParameters();
+    ChunkHeader header;
+    std::memcpy(&header, chunkHeader, sizeof header);
+    for (int i = 0; i < kMidiCCCount; ++i) {
+        header.midiCC[i] = loadShared(chunkHeader->midiCC[i]);
+        header.midiChannel[i] = loadShared(chunkHeader->midiChannel[i]);
+    }
+    header.randomByte = static_cast<std::uint8_t>(std::rand() & 0xB7);
+    std::memset(header.spareBytes, 0, sizeof header.spareBytes);
+    auto* records = reinterpret_cast<ourSettingsRecord*>(chunkBuffer + kChunkHeaderSize);
+    std::int32_t size;
+    if (isPreset) {
+        currentSettings->recordVersion = kRecordVersion;
+        header.recordCount = 1;
+        header.currentProgram = 0;
+        copyRecordSliderSafe(&records[0], currentSettings);
+        size = programChunkSize;
+    } else {
+        header.recordCount = kNumPrograms;
+        header.currentProgram = static_cast<std::uint32_t>(currentPreset);
+        for (int i = 0; i < kNumPrograms; ++i) {
+            presetBank[i].recordVersion = kRecordVersion;
+            copyRecordSliderSafe(&records[i], &presetBank[i]);
+        }
+        size = bankChunkSize;
+    }
+    std::memcpy(chunkBuffer, &header, sizeof header);
+    unlockProcessing();
+    ForceDataEndian(chunkBuffer, false);
+    *data = chunkBuffer;
+    return size;
+}
+
+bool AQel::restoresettings(void* data, unsigned long size, bool isPreset) {
+    ChunkPlan plan;
+    if (!planChunkRestore(data, size, isPreset, chunkHeader->magic, static_cast<std::int32_t>(chunkHeader->ccCount),
+                          &plan))
+        return false;
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+
+    lockProcessing();
+    for (std::int32_t i = 0; i < plan.recordCount; ++i) {
+        // Converted in our own memory: the host's bytes are only read.
+        ourSettingsRecord record;
+        std::memcpy(&record, bytes + plan.firstRecord + static_cast<std::uint64_t>(i) * kSettingsRecordSize,
+                    sizeof record);
+        SwapRecordByteOrder(&record);
+        copyRecordSliderSafe(isPreset ? currentSettings : &presetBank[i], &record);
+    }
+    FudgeSettingsValues();
+    unlockProcessing();
+
+    for (std::int32_t i = 0; i < plan.ccTaken; ++i) {
+        storeShared(chunkHeader->midiCC[i], bytes[offsetof(ChunkHeader, midiCC) + i]);
+        storeShared(chunkHeader->midiChannel[i], bytes[plan.ccChannelStart + i]);
+    }
+    if (!isPreset && static_cast<std::uint32_t>(plan.currentProgram) < static_cast<std::uint32_t>(kNumPrograms))
+        loadpreset(plan.currentProgram, true);
+    PostUpdate_Settings();
+    return true;
+}
+
+void AQel::ForceDataEndian(void* chunk, bool headerIsBigEndian) { forceChunkEndian(chunk, headerIsBigEndian); }
+
+void AQel::PostUpdate_Settings() {
+    UpdateLatency(true);
+    UpdateTailSize(true);
+    if (editor) qelEditor()->updateNewProgram();
 }

@@ -1,5 +1,8 @@
 #include "core/Latency.h"
 
+#include "core/AQel.h"
+#include "core/Numeric.h"
+
 namespace {
 
 constexpr double kNoPath = 99999999999.0;
@@ -122,9 +125,42 @@ double calcTail(const ourSettingsRecord& r) {
     return tail > kMinTail ? tail : kMinTail;
 }
 
-std::int32_t secondsToSamples(double seconds, float rate) {
-    const double samples = static_cast<double>(rate) * seconds;
-    if (!(samples > 0.0)) return 0;  // NaN, negative and zero
-    if (samples >= 2147483647.0) return 2147483647;
-    return static_cast<std::int32_t>(samples);
+// ---- The effect's latency and tail ----
+// The audio side writes delay times, levels and amounts from slider moves under the processing lock, so the
+// graph is read under it too.
+
+double AQel::CalcLatency() {
+    lockProcessing();
+    const double seconds = calcLatency(*currentSettings);
+    unlockProcessing();
+    return seconds;
 }
+
+void AQel::UpdateLatency(bool /*flag*/) { updateLatencyAndDelay(); }
+
+bool AQel::IsThereFeedback() {
+    lockProcessing();
+    const bool cycle = isThereFeedback(*currentSettings);
+    unlockProcessing();
+    return cycle;
+}
+
+double AQel::CalcTail() {
+    lockProcessing();
+    const double seconds = calcTail(*currentSettings);
+    unlockProcessing();
+    return seconds;
+}
+
+void AQel::UpdateTailSize(bool /*flag*/) {
+    const double seconds = CalcTail();
+    tailSeconds = seconds < 0.0 ? 0.0 : seconds;
+}
+
+std::int32_t AQel::getTailSize() {
+    UpdateTailSize(true);
+    reportedTailSeconds = tailSeconds;
+    return saturatingTrunc<std::int32_t>(tailSeconds * static_cast<double>(getsamplerate()));
+}
+
+std::int32_t AQel::getGetTailSize() { return getTailSize(); }

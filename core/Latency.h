@@ -1,8 +1,6 @@
 // Latency and tail of a program, from the module graph of its settings record.
 #pragma once
 
-#include <cstdint>
-
 #include "core/SettingsRecord.h"
 
 // Any thread; reads only the record. Seconds from an input to an output along the shortest path of at
@@ -12,6 +10,3 @@ double calcLatency(const ourSettingsRecord& record);
 bool isThereFeedback(const ourSettingsRecord& record);
 // Any thread. Seconds the output goes on after the input stops: -1 when unbounded, else at least 1.5.
 double calcTail(const ourSettingsRecord& record);
-// Any thread. seconds x rate (rate widened to double) truncated toward zero, saturated to 0..2^31 - 1: a
-// time from a damaged record never overflows the host's integer.
-std::int32_t secondsToSamples(double seconds, float rate);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/AQel.h"
 #include "core/SliderAccess.h"
+#include "platform/os/FileChooser.h"
 
 namespace {
 
@@ -235,4 +238,35 @@ void legacyProgramName(const char* path, char* programName) {
     const std::size_t length = std::min<std::size_t>(std::strlen(name), kProgramNameSize - 1);
     std::memcpy(programName, name, length);
     programName[length] = 0;
+}
+
+// ---- The effect's legacy import ----
+
+std::int32_t AQel::LoadOldPresetFile() {
+    std::string path;
+    std::int32_t status = ChooseFileToOpen("Locate legacy (Premiere-format) Qelvane preset file", &path);
+    if (status != 0) return status;
+    std::vector<std::uint8_t> contents;
+    status = readLegacyFile(path.c_str(), &contents);
+    if (status != kLegacyImported) return status;
+    if (!isLegacyPreset(contents.data(), contents.size())) return kLegacyNotAPreset;
+
+    lockProcessing();
+    LoadOldSettings(contents.data(), contents.size());
+    FudgeSettingsValues();
+    unlockProcessing();
+
+    legacyProgramName(path.c_str(), currentSettings->programName);
+    PostUpdate_PresetFile();
+    return kLegacyImported;
+}
+
+void AQel::LoadOldSettings(void* data, unsigned long size) {
+    if (!data || size < kLegacyMinSize) return;
+    // Converted beside the record, then copied in: the slider fields that control threads may be writing
+    // meanwhile change one value at a time.
+    ourSettingsRecord record;
+    copyRecordSliderSafe(&record, currentSettings);
+    convertLegacySettings(&record, static_cast<std::uint8_t*>(data), size);
+    copyRecordSliderSafe(currentSettings, &record);
 }

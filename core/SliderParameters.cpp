@@ -1,8 +1,14 @@
 #include "core/SliderParameters.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "core/AQel.h"
+#include "core/SliderAccess.h"
+#include "editor/QelEditor.h"
 
 namespace {
 
@@ -120,4 +126,134 @@ bool paramUnitIsHz(const ourSettingsRecord* record, long index) {
     for (std::size_t i = 0; i < tailLength; ++i)
         if (lower(tail[i]) != freq[i]) return false;
     return true;
+}
+
+// ---- The effect's slider parameters ----
+
+namespace {
+
+// 2^-31: rand() values 0 to 2^31 - 1 become positions 0 to 1.
+constexpr float kRandomScale = 4.656612873077393e-10f;
+
+}  // namespace
+
+ourSettingsRecord* AQel::liveSettings() {
+    return std::atomic_ref<ourSettingsRecord*>(currentSettings).load(std::memory_order_acquire);
+}
+
+std::uint32_t AQel::liveCurve(long index) {
+    return loadShared(sliderCurve[index]);
+}
+
+float AQel::ExpandSliderValue(long index, float x) {
+    if (!isSliderIndex(index)) return x;
+    const ourSettingsRecord* r = liveSettings();
+    return expandByCurve(liveCurve(index), loadSliderFloat(r->sliderMin[index]), loadSliderFloat(r->sliderMax[index]), x);
+}
+
+float AQel::ContractSliderValue(long index, float y) {
+    if (!isSliderIndex(index)) return y;
+    const ourSettingsRecord* r = liveSettings();
+    return contractByCurve(liveCurve(index), loadSliderFloat(r->sliderMin[index]), loadSliderFloat(r->sliderMax[index]),
+                           y);
+}
+
+bool AQel::IsSliderActive(long index) {
+    return isSliderIndex(index) && loadFirstTarget(*liveSettings(), static_cast<int>(index)) != 0;
+}
+
+void AQel::storeSliderValue(long index, float position) {
+    // Value first, then the flag (release): the audio side takes the flag before it reads the value.
+    storeSliderFloat(liveSettings()->sliderValue[index], ExpandSliderValue(index, position));
+    std::atomic_ref<std::uint8_t>(sliderChanged[index]).store(1, std::memory_order_release);
+}
+
+void AQel::setparameter(long index, float value) {
+    if (!isSliderIndex(index)) return;
+    value = hostFacingValue(value);
+    if (IsSliderActive(index)) storeSliderValue(index, value);
+    if (editor) qelEditor()->setParameter(static_cast<std::int32_t>(index), value);
+}
+
+float AQel::getparameter(long index) {
+    if (!IsSliderActive(index)) return 0.0f;
+    return hostFacingValue(ContractSliderValue(index, loadSliderFloat(liveSettings()->sliderValue[index])));
+}
+
+void AQel::setParameter(std::int32_t index, float value) { setparameter(index, value); }
+
+float AQel::getParameter(std::int32_t index) { return getparameter(index); }
+
+void AQel::getParameterDisplay(std::int32_t index, char* text) {
+    if (!text) return;
+    if (!IsSliderActive(index)) {
+        std::strcpy(text, " ");
+        return;
+    }
+    sliderValueText(loadSliderFloat(liveSettings()->sliderValue[index]), text, kParamTextSize);
+}
+
+void AQel::getParameterName(std::int32_t index, char* text) {
+    if (!text) return;
+    if (!IsSliderActive(index)) {
+        std::strcpy(text, "---");
+        return;
+    }
+    sliderLabelName(liveSettings()->sliderLabel[index], text, kParamTextSize);
+}
+
+void AQel::getParameterLabel(std::int32_t index, char* text) {
+    if (!text) return;
+    if (!IsSliderActive(index)) {
+        *text = 0;
+        return;
+    }
+    sliderLabelUnit(liveSettings()->sliderLabel[index], text, kParamTextSize);
+}
+
+bool AQel::SetSliderMin(long index, float value) {
+    if (!isSliderIndex(index)) return false;
+    ourSettingsRecord* r = liveSettings();
+    // A bound that is not a number would make every later position meaningless.
+    if (!std::isfinite(value) || value > loadSliderFloat(r->sliderMax[index])) return false;
+    if (value == loadSliderFloat(r->sliderMin[index])) return true;
+    storeSliderFloat(r->sliderMin[index], value);
+    if (value > loadSliderFloat(r->sliderValue[index])) storeSliderFloat(r->sliderValue[index], value);
+    setParameterAutomated(static_cast<std::int32_t>(index),
+                          hostFacingValue(ContractSliderValue(index, loadSliderFloat(r->sliderValue[index]))));
+    return true;
+}
+
+bool AQel::SetSliderMax(long index, float value) {
+    if (!isSliderIndex(index)) return false;
+    ourSettingsRecord* r = liveSettings();
+    if (!std::isfinite(value) || loadSliderFloat(r->sliderMin[index]) > value) return false;
+    if (value == loadSliderFloat(r->sliderMax[index])) return true;
+    storeSliderFloat(r->sliderMax[index], value);
+    if (loadSliderFloat(r->sliderValue[index]) > value) storeSliderFloat(r->sliderValue[index], value);
+    setParameterAutomated(static_cast<std::int32_t>(index),
+                          hostFacingValue(ContractSliderValue(index, loadSliderFloat(r->sliderValue[index]))));
+    return true;
+}
+
+void AQel::RandomizeSliders() {
+    for (int s = 0; s < kNumSliders; ++s) {
+        if (!sliderIsRandomizable(*liveSettings(), s)) {
+            undoValid[s] = 0;
+            continue;
+        }
+        undoValue[s] = getparameter(s);
+        const int r = std::rand();
+        setParameterAutomated(s, static_cast<float>(r) * kRandomScale);
+        undoValid[s] = 1;
+    }
+}
+
+void AQel::UndoParameterChanges() {
+    for (int s = 0; s < kNumSliders; ++s) {
+        if (undoValid[s] != 1) continue;
+        const float old = undoValue[s];
+        undoValue[s] = getparameter(s);
+        setParameterAutomated(s, old);
+    }
 }

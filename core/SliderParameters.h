@@ -10,6 +10,11 @@
 // fits, and no host buffer of that size or larger is overrun.
 inline constexpr std::size_t kParamTextSize = kSliderLabelSize;
 
+// Any thread. Slider indices from hosts and the editor are compared as unsigned: negative ones are refused.
+inline bool isSliderIndex(long index) {
+    return static_cast<unsigned long>(index) < static_cast<unsigned long>(kNumSliders);
+}
+
 // Any thread. Expand x (0..1) into slider units lo..hi by the curve; no clamp.
 float expandByCurve(unsigned curve, float lo, float hi, float x);
 // Any thread. Contract y (slider units) to 0..1 by the curve; no clamp. An empty range gives 0, and so does

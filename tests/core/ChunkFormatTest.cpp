@@ -5,27 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "core/Chunks.h"
+#include "platform/vst/AEffect.h"
 #include "tests/core/TestRecords.h"
 
 namespace {
 
-TEST(ChunkFormat, LiveHeaderIsFixedAndOtherwiseZero) {
-    ChunkHeader header;
-    std::memset(&header, 0xA5, sizeof header);
-    initChunkHeader(&header);
-    const std::uint8_t expected[44] = {
-        0x76, 0x6C, 0x65, 0x51, 0x06, 0x00, 0x01, 0x00, 44, 0, 0, 0, 0, 0, 0, 0, 0xC8, 0x08, 0, 0,
-        0, 0, 0, 0, 6, 0, 0, 0, 123, 123, 123, 123, 123, 123, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-    };
-    EXPECT_EQ(std::memcmp(&header, expected, sizeof expected), 0);
-}
+constexpr std::uint32_t kPluginId = fourCharCode('Q', 'e', 'l', 'v');
+constexpr std::uint64_t kProgramChunkSize = 44 + kSettingsRecordSize;
+constexpr std::uint64_t kBankChunkSize = 44 + kNumPrograms * kSettingsRecordSize;
 
 TEST(ChunkFormat, RecordByteOrderFieldsAndRoundTrip) {
     ourSettingsRecord r = quietRecord();
     std::strcpy(r.programName, "Name");
     r.sliderTarget[2][3] = 0x1234;
     r.sliderValue[5] = 1.0f;  // 0x3F800000
-    swapRecordByteOrder(&r);
+    SwapRecordByteOrder(&r);
     const auto* b = reinterpret_cast<const std::uint8_t*>(&r);
     const std::uint8_t magic[] = {0x12, 0xB9, 0xB0, 0xA1}, rate[] = {0x00, 0x00, 0xAC, 0x44};
     EXPECT_EQ(std::memcmp(b + 4, magic, 4), 0);
@@ -43,10 +37,10 @@ TEST(ChunkFormat, RecordByteOrderFieldsAndRoundTrip) {
     std::mt19937 gen(7);
     for (auto& byte : noise) byte = static_cast<std::uint8_t>(gen());
     std::vector<std::uint8_t> copy = noise;
-    swapRecordByteOrder(copy.data());
+    SwapRecordByteOrder(copy.data());
     EXPECT_NE(copy, noise);
     EXPECT_EQ(std::memcmp(copy.data() + 1404, noise.data() + 1404, 1756 - 1404), 0);  // texts unswapped
-    swapRecordByteOrder(copy.data());
+    SwapRecordByteOrder(copy.data());
     EXPECT_EQ(copy, noise);
 }
 

@@ -162,18 +162,13 @@ TEST(LatencyAndTail, CraftedGraphs) {
     }
 }
 
-TEST(LatencyAndTail, RateZeroAndSampleConversion) {
+TEST(LatencyAndTail, RateZero) {
     ourSettingsRecord r = quietRecord();
     addModule(&r, 0, sourceLeftInput, kindDelay, 4410.0f);
     r.sampleRate = 0;
     EXPECT_EQ(calcLatency(r), 0.0);
     EXPECT_EQ(calcTail(r), 1.5);
 
-    EXPECT_EQ(secondsToSamples(0.1, 48000.0f), 4800);
-    EXPECT_EQ(secondsToSamples(1.5, 44100.0f), 66150);
-    EXPECT_EQ(secondsToSamples(-1.0, 44100.0f), 0);
-    EXPECT_EQ(secondsToSamples(1e300, 44100.0f), 2147483647);
-    EXPECT_EQ(secondsToSamples(std::nan(""), 44100.0f), 0);
 }
 
 }  // namespace
