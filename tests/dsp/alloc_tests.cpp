@@ -51,14 +51,18 @@ void ExpectRealTime(InProcessHost& host, Buffers& b, const std::string& what) {
 
 TEST(RealTime, TheCountersSeeAllocationsAndLocks) {
     qelalloc::Start();
-    delete new int(3);
-    std::free(std::malloc(16));
+    int* volatile object = new int(3);  // volatile: the compiler may not drop the pair
+    delete object;
+    void* volatile block = std::malloc(16);
+    std::free(block);
     pthread_mutex_t mutex = PTHREAD_MUTEX_INITIALIZER;
     pthread_mutex_lock(&mutex);
     pthread_mutex_unlock(&mutex);
     const qelalloc::Counts c = qelalloc::Stop();
     EXPECT_GE(c.allocations, qelalloc::TracksBytes() ? 2 : 1);
-    if (qelalloc::TracksBytes()) EXPECT_EQ(1, c.lockWaits);
+    if (qelalloc::TracksBytes()) {
+        EXPECT_EQ(1, c.lockWaits);
+    }
 }
 
 TEST(RealTime, EveryProgramAndTheHeavyOnesRenderWithoutAllocatingOrWaiting) {
