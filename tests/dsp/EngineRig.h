@@ -1,6 +1,9 @@
-// A small host for the engine alone: a zero-filled record set up field by field as the effect's defaults and
-// normalisation would leave it, a zero-filled running-state block, and a renderer that feeds blocks through
-// DoDSPProcessing.
+// A small host for the engine: a record set up field by field as the effect's defaults and normalisation would
+// leave it, and a renderer that feeds blocks to it. Built two ways from the same tests:
+// - directly: a zero-filled record and running-state block of the rig's own, the rig's own copy of the delay
+//   layout and state reset, and blocks through AQelDsp::DoDSPProcessing;
+// - with QEL_RIG_THROUGH_EFFECT: a whole effect instance (host calls through its AEffect block), the record
+//   being the effect's current one, normalised by the effect, and blocks through its processReplacing.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +15,9 @@
 #include "dsp/AQelDsp.h"
 #include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
+#ifdef QEL_RIG_THROUGH_EFFECT
+#include "tests/plugin/InProcess.h"
+#endif
 
 namespace qeltest {
 
@@ -27,15 +33,34 @@ struct Signal {
 
 class EngineRig {
 public:
+#ifdef QEL_RIG_THROUGH_EFFECT
+    static constexpr bool kThroughEffect = true;
     explicit EngineRig(long blockSize = 512, float sampleRate = 44100.0f) : block(blockSize), sr(sampleRate) {
-        values = std::make_unique<DspValues>();
-        rec = std::make_unique<ourSettingsRecord>();
-        engine = std::make_unique<AQelDsp>(values.get());
-        engine->settings = rec.get();
+        host = std::make_unique<InProcessHost>();
+        host->setSampleRate(sampleRate);
+        host->setBlockSize(static_cast<std::int32_t>(blockSize));
+        host->resume();
+        values = host->qel().dspValues;
+        rec = host->qel().currentSettings;
+        engine = host->qel().dspEngine;
+        engine->SeedNoise(12345);
+        Defaults();
+    }
+#else
+    static constexpr bool kThroughEffect = false;
+    explicit EngineRig(long blockSize = 512, float sampleRate = 44100.0f) : block(blockSize), sr(sampleRate) {
+        ownValues = std::make_unique<DspValues>();
+        ownRecord = std::make_unique<ourSettingsRecord>();
+        ownEngine = std::make_unique<AQelDsp>(ownValues.get());
+        values = ownValues.get();
+        rec = ownRecord.get();
+        engine = ownEngine.get();
+        engine->settings = rec;
         engine->UpdateBufferSize(block);
         engine->SeedNoise(12345);
         Defaults();
     }
+#endif
 
     // The empty program: module 0 takes the left input and sends both channels to both buses.
     void Defaults() {
@@ -98,6 +123,10 @@ public:
     // What the effect does when the record becomes current: divide the delay memory among the delay and
     // pitch-tracker lines, shorten the times that do not fit, reset the running state, clear the buffers.
     void Prepare() {
+#ifdef QEL_RIG_THROUGH_EFFECT
+        host->qel().FudgeSettingsValues();
+        return;
+#endif
         int lines = 0;
         for (int m = 0; m < kNumModules; ++m)
             if (rec->moduleEnabled[m] != 0 &&
@@ -118,7 +147,7 @@ public:
                 rec->timeSamples[m] > limit)
                 rec->timeSamples[m] = limit;
         engine->ClearBuffers();
-        ResetDspState(values.get(), rec.get());
+        ResetDspState(values, rec);
     }
 
     // Renders the signal in blocks of `blockSize` frames (default: the buffer size); returns both outputs.
@@ -131,6 +160,14 @@ public:
             const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(blockSize), frames - done);
             float* inputs[2] = {in.left.data() + done, in.right.data() + done};
             float* outputs[2] = {out.left.data() + done, out.right.data() + done};
+#ifdef QEL_RIG_THROUGH_EFFECT
+            if (replace) {
+                AEffect* e = host->effect();
+                e->processReplacing(e, inputs, outputs, static_cast<std::int32_t>(n));
+                done += n;
+                continue;
+            }
+#endif
             engine->DoDSPProcessing(inputs, outputs, 2, n, sr, replace);
             done += n;
         }
@@ -140,9 +177,18 @@ public:
 
     long block;
     float sr;
-    std::unique_ptr<DspValues> values;
-    std::unique_ptr<ourSettingsRecord> rec;
-    std::unique_ptr<AQelDsp> engine;
+    DspValues* values = nullptr;
+    ourSettingsRecord* rec = nullptr;
+    AQelDsp* engine = nullptr;
+
+private:
+#ifdef QEL_RIG_THROUGH_EFFECT
+    std::unique_ptr<InProcessHost> host;
+#else
+    std::unique_ptr<DspValues> ownValues;
+    std::unique_ptr<ourSettingsRecord> ownRecord;
+    std::unique_ptr<AQelDsp> ownEngine;
+#endif
 };
 
 inline std::vector<float> Ramp(std::size_t frames, float scale = 1.0f / 1024.0f) {

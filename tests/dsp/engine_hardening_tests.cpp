@@ -180,6 +180,7 @@ TEST(Hardening, CallsWithoutBuffersOrWithOneChannelAreSafe) {
 }
 
 TEST(Buffers, UpdateBufferSizeReportsChangesAndClearBuffersZeroes) {
+    if (EngineRig::kThroughEffect) GTEST_SKIP() << "the engine alone";
     DspValues values{};
     AQelDsp e(&values);
     e.ClearBuffers();  // before any size: only the delay memory
@@ -204,7 +205,7 @@ TEST(Buffers, AResetRequestClearsTheDelayMemoryBeforeTheNextBlock) {
     rig.Prepare();
     rig.Run(Signal{std::vector<float>(512, 0.5f), {}});
     EXPECT_EQ(1, rig.engine->primed);
-    ResetDspState(rig.values.get(), rig.rec.get());
+    ResetDspState(rig.values, rig.rec);
     std::vector<float> in(1, 0.25f);
     float* p[2] = {in.data(), in.data()};
     rig.engine->DoDSPProcessing(p, p, 2, 0, 44100.0f, true);  // no frames: serves the request, marks primed
@@ -215,6 +216,7 @@ TEST(Buffers, AResetRequestClearsTheDelayMemoryBeforeTheNextBlock) {
 }
 
 TEST(StateReset, RestartsPhasesExceptTrackersAndLfoDelays) {
+    if (EngineRig::kThroughEffect) GTEST_SKIP() << "the engine alone";
     DspValues values{};
     ourSettingsRecord r{};
     for (int m = 0; m < kNumModules; ++m) {
