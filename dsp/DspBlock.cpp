@@ -125,7 +125,9 @@ struct BlockFilter {
 BlockFilter blockFilterCoefficients(std::uint16_t kind, float frequency, float q, float invSr) {
     const double f = std::fabs(static_cast<double>(invSr * frequency));
     BlockFilter b{};
-    b.invQ = (q >= 0.01f || q != q) ? 1.0 / static_cast<double>(q) : 100.0;
+    // The same floor as the per-sample filter, compared in double: a Q of 0.01f (just below 0.01) is floored.
+    const double qd = static_cast<double>(q);
+    b.invQ = (qd >= 0.01 || qd != qd) ? 1.0 / qd : 100.0;
     const double w = f * static_cast<double>(3.1415927f);
     b.a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * b.invQ);
     b.a2 = std::exp(-2.0 * w * b.invQ);

@@ -298,6 +298,7 @@ TEST_P(BothPaths, FilterQBelowAHundredthIsFloored) {
     const auto floor = run(0.005f);
     EXPECT_EQ(floor, run(0.0f));
     EXPECT_EQ(floor, run(-3.0f));
+    EXPECT_EQ(floor, run(0.01f));  // 0.01f lies just below 0.01
     EXPECT_NE(floor, run(0.02f));
 }
 
