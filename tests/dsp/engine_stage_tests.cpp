@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/dsp/EngineRig.h"
@@ -133,6 +135,14 @@ struct WaveCase {
     bool exact;  // no libm function anywhere in the rule
 };
 
+void PrintTo(const WaveCase& w, std::ostream* os) { *os << "source " << w.source << " at " << w.frequency << " Hz"; }
+
+std::string WaveName(const ::testing::TestParamInfo<WaveCase>& info) {
+    static const char* const names[] = {"Sine", "Triangle", "Square", "Sawtooth"};
+    return std::string(names[info.param.source - sourceSine]) + "At" +
+           std::to_string(static_cast<int>(info.param.frequency * 10.0f)) + "dHz";
+}
+
 class Oscillators : public ::testing::TestWithParam<WaveCase> {};
 
 TEST_P(Oscillators, FollowTheirWaveformTablesSampleBySample) {
@@ -166,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Waveforms, Oscillators,
                                            WaveCase{sourceTriangle, 3.0f, true}, WaveCase{sourceSquare, 10.0f, true},
                                            WaveCase{sourceSquare, 19.5f, true}, WaveCase{sourceSquare, 1000.0f, false},
                                            WaveCase{sourceSawtooth, 10.0f, true},
-                                           WaveCase{sourceSawtooth, 1000.0f, false}));
+                                           WaveCase{sourceSawtooth, 1000.0f, false}),
+                         WaveName);
 
 TEST(Oscillators, SineAtAQuarterOfTheRateStartsOneStepPastItsPhase) {
     EngineRig rig;
