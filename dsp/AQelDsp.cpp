@@ -96,20 +96,19 @@ AQelDsp::~AQelDsp() {
 }
 
 bool AQelDsp::UpdateBufferSize(long maxFrames) {
-    if (maxFrames == bufferSize) return false;
-    // A size that does not fit the member (or is not positive) leaves no buffers rather than wrong ones.
-    const bool usable = maxFrames > 0 && maxFrames <= 0x7FFFFFFF / static_cast<long>(sizeof(float));
-    bufferSize = usable ? static_cast<std::int32_t>(maxFrames) : 0;
+    if (maxFrames == requestedFrames) return false;
+    requestedFrames = maxFrames;
+    // A size that is not positive leaves no buffers rather than wrong ones.
+    const std::int32_t frames =
+        maxFrames > 0 ? static_cast<std::int32_t>(std::min<long>(maxFrames, kMaxBufferFrames)) : 0;
+    bufferSize = frames;
     for (auto& pair : moduleBuffer)
         for (auto& buffer : pair) {
             std::free(buffer);
-            buffer = usable ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(maxFrames)))
-                            : nullptr;
+            buffer = frames > 0 ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(frames)))
+                                : nullptr;
+            if (frames > 0 && buffer == nullptr) bufferSize = 0;
         }
-    if (usable)
-        for (auto& pair : moduleBuffer)
-            for (auto* buffer : pair)
-                if (buffer == nullptr) bufferSize = 0;
     return true;
 }
 
@@ -144,7 +143,7 @@ void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, un
             for (int c = 0; c < nch; ++c) std::fill(outputs[c], outputs[c] + frames, 0.0f);
         return;
     }
-    const unsigned long maxBlock = std::min<unsigned long>(static_cast<unsigned long>(bufferSize), kMaxSubBlock);
+    const auto maxBlock = static_cast<unsigned long>(bufferSize);
     unsigned long done = 0;
     do {
         const unsigned long n = std::min(frames - done, maxBlock);

@@ -15,9 +15,11 @@ class AQelDsp {
 public:
     static constexpr std::int32_t kDelayMemorySize = 1 << 19;  // shared by every delay line and pitch tracker
     static constexpr std::int32_t kPitchScratchSize = 1103;    // one value per candidate lag
-    // Longest block rendered in one piece: the shortest delay slice, so that a block's delay write and read
-    // each wrap at most once and the pitch tracker's window stays inside its slice. Longer blocks are split.
-    static constexpr unsigned long kMaxSubBlock = 1ul << 15;
+    // Longest module buffer. Longer host blocks are rendered in sub-blocks of this size: this bounds the
+    // instance's memory, and keeps every block within the shortest delay slice (2^15), so that a block's delay
+    // write and read each wrap at most once and the pitch tracker's window stays inside its slice.
+    static constexpr std::int32_t kMaxBufferFrames = 8192;
+    static_assert(kMaxBufferFrames <= (1 << 15));
     static constexpr float kMaxSampleRate = 16777216.0f;  // 2^24 Hz; higher rates are taken as this
 
     // Control side.
@@ -26,8 +28,8 @@ public:
     AQelDsp(const AQelDsp&) = delete;
     AQelDsp& operator=(const AQelDsp&) = delete;
 
-    // Control side, while no block is rendered. Resizes every module buffer (contents undefined) when maxFrames
-    // differs from bufferSize; true when it did.
+    // Control side, while no block is rendered. Resizes every module buffer (contents undefined) to maxFrames,
+    // at most kMaxBufferFrames, when maxFrames differs from the size last asked for; true when it did.
     bool UpdateBufferSize(long maxFrames);
     // Control side, while no block is rendered: zeroes the module buffers and the delay memory.
     void ClearBuffers();
@@ -106,6 +108,7 @@ private:
     void OutputStage(int m, int c, float sample, int channels);
     void ResetAfterNonFinite();
 
+    long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
     NoiseSource noise;
     std::int32_t readMask = 0;  // delayMask kept inside the slice length, for every read of a slice
     bool nonFiniteReset = false;

@@ -92,19 +92,20 @@ std::intptr_t quietHost(AEffect*, std::int32_t opcode, std::int32_t, std::intptr
 
 TEST(Memory, OneInstanceHoldsAtMostFourMebibytes) {
     if (!qelalloc::TracksBytes()) GTEST_SKIP() << "the sanitizer runtime owns malloc here";
-    const std::int64_t before = qelalloc::LiveBytes();
-    AudioEffect* effect = createEffectInstance(quietHost);
-    ASSERT_NE(nullptr, effect);
-    AEffect* e = effect->getAeffect();
-    e->dispatcher(e, effSetSampleRate, 0, 0, nullptr, 44100.0f);
-    e->dispatcher(e, effSetBlockSize, 0, kBlock, nullptr, 0.0f);
-    e->dispatcher(e, effMainsChanged, 0, 1, nullptr, 0.0f);
-    const std::int64_t held = qelalloc::LiveBytes() - before;
-    std::printf("one instance at block %d holds %lld bytes (%.2f MiB)\n", kBlock, static_cast<long long>(held),
-                static_cast<double>(held) / (1 << 20));
-    RecordProperty("bytes", static_cast<int>(held));
-    EXPECT_LE(held, 4 << 20);
-    EXPECT_GT(held, 2 << 20);  // the delay memory alone is 2 MiB: the counter sees the instance
-    e->dispatcher(e, effClose, 0, 0, nullptr, 0.0f);
-    EXPECT_LE(qelalloc::LiveBytes() - before, 64 << 10);  // released again
+    for (const std::int32_t block : {kBlock, 8192, 65536}) {
+        const std::int64_t before = qelalloc::LiveBytes();
+        AudioEffect* effect = createEffectInstance(quietHost);
+        ASSERT_NE(nullptr, effect);
+        AEffect* e = effect->getAeffect();
+        e->dispatcher(e, effSetSampleRate, 0, 0, nullptr, 44100.0f);
+        e->dispatcher(e, effSetBlockSize, 0, block, nullptr, 0.0f);
+        e->dispatcher(e, effMainsChanged, 0, 1, nullptr, 0.0f);
+        const std::int64_t held = qelalloc::LiveBytes() - before;
+        std::printf("one instance at block %d holds %lld bytes (%.2f MiB)\n", block, static_cast<long long>(held),
+                    static_cast<double>(held) / (1 << 20));
+        EXPECT_LE(held, 4 << 20) << block;
+        EXPECT_GT(held, 2 << 20);  // the delay memory alone is 2 MiB: the counter sees the instance
+        e->dispatcher(e, effClose, 0, 0, nullptr, 0.0f);
+        EXPECT_LE(qelalloc::LiveBytes() - before, 64 << 10);  // released again
+    }
 }

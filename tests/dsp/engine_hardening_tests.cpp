@@ -193,6 +193,9 @@ TEST(Buffers, UpdateBufferSizeReportsChangesAndClearBuffersZeroes) {
     e.ClearBuffers();
     EXPECT_EQ(0.0f, e.moduleBuffer[3][1][10]);
     EXPECT_EQ(0.0f, e.delayMemory[99]);
+    EXPECT_TRUE(e.UpdateBufferSize(20000));  // long host blocks are rendered in pieces of the longest buffer
+    EXPECT_EQ(AQelDsp::kMaxBufferFrames, e.bufferSize);
+    EXPECT_FALSE(e.UpdateBufferSize(20000));
     EXPECT_TRUE(e.UpdateBufferSize(-5));  // refused sizes leave no buffers
     EXPECT_EQ(0, e.bufferSize);
     EXPECT_EQ(nullptr, e.moduleBuffer[0][0]);
