@@ -37,12 +37,6 @@ inline bool isOscillatorSource(std::uint16_t s) {
            s == sourceInternalLfo;
 }
 
-inline bool isInputSource(std::uint16_t s) {
-    return s == sourceLeftInput || s == sourceRightInput || s == sourceMonoInput || s == sourceStereoInput;
-}
-
-inline bool isFilterKind(std::uint16_t k) { return k == kindLowpass || k == kindHighpass || k == kindBandpass; }
-
 // The time rules of the delay (length) and the sample-and-hold (reload) share how they read and empty the
 // relative and the pitch-tracker time modulations.
 struct TimeMods {

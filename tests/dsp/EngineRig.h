@@ -13,6 +13,7 @@
 
 #include "core/SettingsRecord.h"
 #include "dsp/AQelDsp.h"
+#include "dsp/DspMath.h"
 #include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
 #ifdef QEL_RIG_THROUGH_EFFECT
@@ -65,7 +66,7 @@ public:
     // The empty program: module 0 takes the left input and sends both channels to both buses.
     void Defaults() {
         ourSettingsRecord& r = *rec;
-        r.sampleRate = static_cast<std::int32_t>(sr);
+        r.sampleRate = qeldsp::truncToInt(sr);
         r.recordFlags = 0x300;
         for (int m = 0; m < kNumModules; ++m) {
             r.dcOffset[m] = 0.0f;
