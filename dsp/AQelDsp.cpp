@@ -8,8 +8,10 @@
 #include <cstring>
 
 #include "dsp/DspMath.h"
+#include "dsp/ModuleRules.h"
 #include "dsp/DspStateReset.h"
 
+using qeldsp::channelOneActive;
 using qeldsp::kTwoPi;
 using qeldsp::truncToInt;
 
@@ -26,11 +28,6 @@ constexpr std::int32_t kNoLag = -1;
 constexpr float kFallbackPitch = 15.0f;
 constexpr unsigned long kUnprimedFrames = 4096;
 constexpr std::int32_t kCoefReuseFrames = 160;
-
-// Channel 1 of a module runs only when it feeds its bus or the module modulates something.
-inline bool channelOneActive(const ourSettingsRecord& r, int m) {
-    return r.outputRoute[m][1] != 0 || r.modType[m][0] != modNone || r.modType[m][1] != modNone;
-}
 
 inline bool isOscillatorSource(std::uint16_t s) {
     return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth ||

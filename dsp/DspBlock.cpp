@@ -6,12 +6,11 @@
 
 #include "dsp/AQelDsp.h"
 #include "dsp/DspMath.h"
+#include "dsp/ModuleRules.h"
+
+using qeldsp::channelOneActive;
 
 namespace {
-
-inline bool channelOneActive(const ourSettingsRecord& r, int m) {
-    return r.outputRoute[m][1] != 0 || r.modType[m][0] != modNone || r.modType[m][1] != modNone;
-}
 
 inline bool validTarget(std::int16_t t) { return t >= 0 && t < kNumModules; }
 
