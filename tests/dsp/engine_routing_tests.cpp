@@ -249,3 +249,60 @@ TEST(BlockSize, OutputDoesNotDependOnHowTheBlockIsCut) {
         EXPECT_EQ(reference.right, out.right) << block;
     }
 }
+
+TEST(Modulation, TrackersSetFrequenciesAbsolutely) {
+    // A tracker on its own 220 Hz sine sets module 1's oscillator to 220 Hz whatever its own frequency.
+    EngineRig rig;
+    rig.Module(0, sourceSine, kindPitchTracker);
+    rig.rec->oscFrequency[0] = 220.0f;
+    rig.Route(0, 0, 0);
+    rig.Slot(0, 0, 1, modFrequency);
+    rig.Module(1, sourceSine, kindNone);
+    rig.rec->oscFrequency[1] = 1000.0f;
+    rig.Prepare();
+    rig.Silence(5);
+    EXPECT_EQ(220.0f, rig.engine->currentOscFrequency);  // module 1, the last oscillator of the frame
+
+    // A tracker at 1000 Hz sets a 40 Hz lowpass to 1000 Hz: the same as a lowpass at 1000 Hz.
+    auto lowpass = [](bool tracked) {
+        EngineRig r;
+        r.Module(0, sourceSine, kindPitchTracker);
+        r.rec->oscFrequency[0] = 1000.0f;
+        r.Route(0, 0, 0);
+        r.Slot(0, 0, 1, tracked ? modFilterFrequency : 7);
+        r.Module(1, sourceLeftInput, kindLowpass);
+        r.rec->filterFrequency[1] = tracked ? 40.0f : 1000.0f;
+        r.Prepare();
+        std::vector<float> impulse(600, 0.0f);
+        impulse[0] = 1.0f;
+        return r.Run(Signal{impulse, {}}).left;
+    };
+    EXPECT_EQ(lowpass(false), lowpass(true));
+}
+
+TEST(Modulation, HoldTimeAndSlotOneAmountScaleTheirTargets) {
+    // A relative hold-time sum of 1 doubles a hold of 5: a new value every 11 frames.
+    EngineRig rig;
+    rig.Constant(0, 1.0f);
+    rig.Slot(0, 0, 1, modHoldTime);
+    rig.Module(1, sourceLeftInput, kindSampleHold);
+    rig.rec->timeSamples[1] = 5.0f;
+    rig.Prepare();
+    const auto in = Ramp(200);
+    const auto out = rig.Run(Signal{in, {}}).left;
+    for (std::size_t n = 0; n < in.size(); ++n) ASSERT_EQ(guarded(in[n - n % 11], n - n % 11), out[n]) << n;
+
+    // modSlot1Amount: v x a = 1 doubles slot 1's amount for the frame.
+    auto run = [](float v) {
+        EngineRig r;
+        r.Constant(0, v);
+        r.Slot(0, 0, 1, modSlot1Amount);
+        r.Constant(1, 0.25f);
+        r.Slot(1, 1, 2, modAudioInput, 0.5f);
+        r.Module(2, sourceNone, kindNone);
+        r.Prepare();
+        return r.Silence(4).left[0];
+    };
+    EXPECT_EQ(0.125f, run(0.0f));
+    EXPECT_EQ(0.25f, run(1.0f));
+}
