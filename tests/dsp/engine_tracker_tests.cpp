@@ -154,3 +154,26 @@ TEST(PitchTracker, ANarrowRangeNeverSearchesLagsBelowOne) {
     EXPECT_EQ(1, rig.engine->minLag[0]);
     EXPECT_EQ(6, rig.values->lagHistory[0][0]);
 }
+
+TEST(PitchTracker, SearchBoundsFollowTheBlockAndTheRecord) {
+    struct Case {
+        long block;
+        std::int32_t minLagField, maxLagField;
+        std::int32_t window, minLag, maxLag;
+    };
+    const Case cases[] = {
+        {512, 40, 882, 256, 40, 256},   {4096, 40, 882, 1102, 40, 882}, {512, 3, 200, 256, 5, 200},
+        {512, 300, 882, 256, 246, 256}, {512, 0, 200, 256, 44, 200},     {512, 40, 0, 256, 40, 256},
+    };
+    for (const Case& c : cases) {
+        EngineRig rig(c.block);
+        rig.Module(0, sourceLeftInput, kindPitchTracker);
+        rig.rec->trackerMinLag[0] = c.minLagField;
+        rig.rec->trackerMaxLag[0] = c.maxLagField;
+        rig.Prepare();
+        rig.Run(Signal{std::vector<float>(static_cast<std::size_t>(c.block), 0.0f), {}});
+        EXPECT_EQ(c.window, rig.engine->amdfWindow) << c.block;
+        EXPECT_EQ(c.minLag, rig.engine->minLag[0]) << c.minLagField;
+        EXPECT_EQ(c.maxLag, rig.engine->maxLag[0]) << c.maxLagField;
+    }
+}
