@@ -96,8 +96,9 @@ TEST(SliderMapping, EveryFieldCodeWritesItsField) {
         {"envelope time", kindEnvelopeFollower, sourceLeftInput, rateHertz, 21, 10.0f,
          [](R r, D d) {
              EXPECT_EQ(r.envelopeDecay[0], static_cast<float>(std::exp(std::log(0.5) / double((10.0f * 0.001f) * kSr))));
-             EXPECT_EQ(d.envelopeValue[0], 0.0f);
-             EXPECT_EQ(d.envelopeValue[1], 0.0f);
+             // Cleared before the block; the block of silence then adds only the engine's denormal guard.
+             EXPECT_LT(d.envelopeValue[0], 1e-12f);
+             EXPECT_LT(d.envelopeValue[1], 1e-12f);
          }},
         {"envelope time zero", kindEnvelopeFollower, sourceLeftInput, rateHertz, 21, 0.0f,
          [](R r, D) { EXPECT_EQ(r.timeSamples[0], 0.0f); EXPECT_EQ(r.envelopeDecay[0], 0.95f); EXPECT_EQ(r.quantizeStep[0], 0.05f); }},

@@ -1,0 +1,13 @@
+// Rules about a module of the record that the engine's block planning and per-sample loop share.
+#pragma once
+
+#include "core/SettingsRecord.h"
+
+namespace qeldsp {
+
+// Channel 1 of a module runs only when it feeds its bus or the module modulates something.
+inline bool channelOneActive(const ourSettingsRecord& r, int m) {
+    return r.outputRoute[m][1] != 0 || r.modType[m][0] != modNone || r.modType[m][1] != modNone;
+}
+
+}  // namespace qeldsp
