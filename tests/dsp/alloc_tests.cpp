@@ -1,0 +1,2 @@
+// Placeholder until the effect-level test lands.
+#include <gtest/gtest.h>
