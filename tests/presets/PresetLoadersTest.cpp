@@ -10,6 +10,7 @@
 
 #include "core/SettingsRecord.h"
 #include "presets/Presets.h"
+#include "tests/presets/ProgramNames.h"
 
 namespace {
 
@@ -115,16 +116,8 @@ TEST(PresetLoaders, FillTheRowsAssortedFxAndChorus) {
 }
 
 TEST(PresetLoaders, NameEveryProgramAsItsSheet) {
-    const char* const names[30] = {
-        "Alpha Double", "BackwardsFragmenter", "BackwardsFragment2", "BackwardsFragment3", "BackwardsFragment4",
-        "BackwardsFragment5", "Boings", "Distortion", "Grunge", "Hard/Soft Clipping", "Rhythmic Gate",
-        "Rhythmic Gate2", "Rhythmic Gate3", "Rhythmic Gate4", "Rhythmic Gate5", "RoboTalk", "Spectral Inverter",
-        "Squelch", "Vocal Remover", "16mmProjector", "33 1/3 Record", "78 Record",
-        "Random Chorus", "Simple Chorus", "Slow, Deep Chorus", "Thin Chorus", "3-Delay Chorus", "5-Delay Chorus",
-        "5-Delay Chorus2", "5-Delay Chorus3",
-    };
     const Bank bank = factoryBank(0);
-    for (int p = 0; p < 30; ++p) EXPECT_STREQ(bank[p].programName, names[p]) << p;
+    for (int p = 0; p < 30; ++p) EXPECT_STREQ(bank[p].programName, kFactoryProgramNames[p]) << p;
 }
 
 // Text fields end with a NUL inside and hold zero bytes behind it.

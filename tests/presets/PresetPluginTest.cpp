@@ -9,6 +9,7 @@
 
 #include "core/AQel.h"
 #include "tests/harness/PluginHost.h"
+#include "tests/presets/ProgramNames.h"
 
 namespace {
 
@@ -48,16 +49,9 @@ TEST(PresetCategories, AssortedFxAndChorusOpenTheCategoryTable) {
 }
 
 TEST(PresetCategories, TheHostReadsTheProgramNames) {
-    const char* const names[30] = {
-        "Alpha Double", "BackwardsFragmenter", "BackwardsFragment2", "BackwardsFragment3", "BackwardsFragment4",
-        "BackwardsFragment5", "Boings", "Distortion", "Grunge", "Hard/Soft Clipping", "Rhythmic Gate",
-        "Rhythmic Gate2", "Rhythmic Gate3", "Rhythmic Gate4", "Rhythmic Gate5", "RoboTalk", "Spectral Inverter",
-        "Squelch", "Vocal Remover", "16mmProjector", "33 1/3 Record", "78 Record",
-        "Random Chorus", "Simple Chorus", "Slow, Deep Chorus", "Thin Chorus", "3-Delay Chorus", "5-Delay Chorus",
-        "5-Delay Chorus2", "5-Delay Chorus3",
-    };
     PluginHost host;
-    for (std::int32_t p = 0; p < 30; ++p) EXPECT_EQ(host.programNameIndexed(p).value_or("<refused>"), names[p]) << p;
+    for (std::int32_t p = 0; p < 30; ++p)
+        EXPECT_EQ(host.programNameIndexed(p).value_or("<refused>"), kFactoryProgramNames[p]) << p;
     host.setProgram(24);
     EXPECT_EQ(host.programName(), "Slow, Deep Chorus");
 }
