@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/AQel.h"
 #include "core/SettingsRecord.h"
 #include "presets/Presets.h"
 
@@ -284,6 +285,12 @@ TEST(PresetFields, DescriptionsKeepEveryBlank) {
         {28, "5-delay chorus"},
     };
     for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+}
+
+// Hard/Soft Clipping's envelope follower holds the decay that halves the envelope in its time.
+TEST(PresetFields, TheEnvelopeDecayMatchesTheEnvelopeTime) {
+    const ourSettingsRecord& r = bank()[9];
+    EXPECT_NEAR(r.envelopeDecay[0], EnvelopeDecayForTime(r.timeSamples[0]), 1e-6);
 }
 
 // What the Assorted FX records hold besides their sheets.

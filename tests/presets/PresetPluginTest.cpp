@@ -177,6 +177,43 @@ TEST(PresetSliders, StoredValuesWriteTheModuleValuesOfTheSheets) {
     }
 }
 
+// Slider 1 of the internal-LFO choruses follows the square curve: a host value of 0.5 lies a quarter of the way
+// up the range.
+TEST(PresetSliders, TheChorusRateSlidersFollowTheSquareCurve) {
+    const struct {
+        int program;
+        float expected;
+    } cases[] = {{24, 0.5075f}, {25, 0.575f}, {27, 0.575f}, {28, 0.575f}, {29, 0.575f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        PluginHost host(staticEntry);
+        start(host);
+        host.setProgram(c.program);
+        host.setParameter(1, 0.5f);
+        host.process(Stereo(kBlock));
+        const ourSettingsRecord& r = *host.object<AQel>()->currentSettings;
+        EXPECT_NEAR(r.sliderValue[1], c.expected, 1e-6);
+        EXPECT_NEAR(r.oscFrequency[1], c.expected, 1e-6);  // M1 takes the rate with factor 1
+    }
+}
+
+// The internal-LFO choruses with send cycles have an unbounded tail (told to the host as 0), the others the
+// minimum tail of 1.5 s; none has latency, since the dry path joins inputs and outputs directly.
+TEST(PresetPatches, TailAndLatencyFollowTheSendCycles) {
+    const struct {
+        int program;
+        std::intptr_t tail;
+    } cases[] = {{24, 0}, {25, 0}, {27, 66150}, {28, 66150}, {29, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        PluginHost host;
+        start(host);
+        host.setProgram(c.program);
+        EXPECT_EQ(host.dispatch(effGetTailSize), c.tail);
+        EXPECT_EQ(host.effect()->initialDelay, 0);
+    }
+}
+
 // An impulse reaches the outputs at once only through the dry path of the internal-LFO chorus voices.
 TEST(PresetPatches, AnImpulseReachesTheOutputsFirstThroughTheDryPath) {
     const struct {
