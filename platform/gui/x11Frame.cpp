@@ -184,7 +184,16 @@ private:
     bool drainPointerEvents();
     unsigned int serverState(bool* ok);
 
+    // Copies an area of the back buffer to the window: XPutImage straight from the back buffer's pixels
+    // when the window's visual stores them the same way (24 or 32 bits, 8 bits per colour), else through
+    // cairo's Xlib surface.
+    void copyToWindow(const CRect& area);
+
     Display* display = nullptr;
+    GC gc = nullptr;
+    bool directPixels = false;
+    int windowDepth = 0;
+    Visual* windowVisual = nullptr;
     Window parent = 0;
     Window window = 0;
     void* windowSurface = nullptr;
@@ -232,6 +241,15 @@ bool X11Platform::open(Window parentWindow) {
         window = 0;
         return false;
     }
+    windowDepth = pa.depth;
+    windowVisual = pa.visual;
+    directPixels = (pa.depth == 24 || pa.depth == 32) && pa.visual->red_mask == 0xFF0000 &&
+                   pa.visual->green_mask == 0x00FF00 && pa.visual->blue_mask == 0x0000FF &&
+                   ImageByteOrder(display) == LSBFirst;
+    if (directPixels) {
+        gc = XCreateGC(display, window, 0, nullptr);
+        return gc != nullptr;
+    }
     windowSurface = cairoCreateXlibSurface(display, window, pa.visual, static_cast<long>(w), static_cast<long>(h));
     return windowSurface != nullptr;
 }
@@ -241,6 +259,8 @@ X11Platform::~X11Platform() {
     if (display) {
         {
             ErrorTrap trap(display);
+            if (gc)
+                XFreeGC(display, gc);
             if (window && !windowGone)
                 XDestroyWindow(display, window);
         }
@@ -252,8 +272,33 @@ void X11Platform::present(const CRect& area) {
     if (!isOpen())
         return;
     ErrorTrap trap(display);
-    cairoCopyArea(windowSurface, backBuffer, area);
+    copyToWindow(area);
     XFlush(display);
+}
+
+void X11Platform::copyToWindow(const CRect& area) {
+    if (!directPixels) {
+        cairoCopyArea(windowSurface, backBuffer, area);
+        return;
+    }
+    long stride = 0;
+    unsigned char* pixels = cairoImagePixels(backBuffer, &stride);
+    if (!pixels)
+        return;
+    CRect r = area;
+    r.bound(CRect(0, 0, width, height));
+    if (r.isEmpty())
+        return;
+    // The image borrows the back buffer's memory; it must not free it.
+    XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), 32, static_cast<int>(stride));
+    if (!image)
+        return;
+    XPutImage(display, window, gc, image, static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.left),
+              static_cast<int>(r.top), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()));
+    image->data = nullptr;
+    XDestroyImage(image);
 }
 
 void X11Platform::dispatch(XEvent& event, CFrame* frame) {
