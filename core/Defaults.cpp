@@ -6,6 +6,7 @@
 #include "core/AQel.h"
 #include "core/Numeric.h"
 #include "dsp/AQelDsp.h"
+#include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
 
 namespace {
@@ -40,47 +41,9 @@ float EnvelopeDecayForTime(float timeSamples) {
 }
 
 void AQel::DspReset() {
-    if (!dspValues || !currentSettings) return;
-    DspValues& d = *dspValues;
-    ourSettingsRecord& r = *currentSettings;
-    d.resetRequest = 1;
-    d.writePosition = 0;
-    for (int m = 0; m < kNumModules; ++m) {
-        for (int c = 0; c < kNumChannels; ++c) {
-            const int mc = 2 * m + c;
-            if (r.moduleKind[m] != kindPitchTracker) {
-                r.oscPhase[m][c] = r.moduleSource[m] == sourceInternalLfo && r.moduleKind[m] == kindDelay
-                                       ? 0.0f
-                                       : r.initialPhase[m];
-            }
-            d.filterState[m][c] = 0.0;
-            d.filterState[m][2 + c] = 0.0;
-            d.timeModRelative[mc] = 0.0f;
-            d.audioInSum[mc] = 0.0f;
-            d.gainMod[mc] = 0.0f;
-            d.timeModAbsolute[mc] = 0.0f;
-            d.trackerWrapped[mc] = 0;
-            d.envelopeValue[mc] = 0.0f;
-            d.filterFreqMod[mc] = 0.0f;
-            d.filterFreqAbs[mc] = 0.0f;
-            d.filterQMod[mc] = 0.0f;
-            d.oscFreqMod[mc] = 0.0f;
-            d.panMod[mc] = 0.0f;
-            d.skewMod[mc] = 0.0f;
-            d.oscFreqAbs[mc] = 0.0f;
-            d.powerMod[mc] = 0.0f;
-            d.heldValue[mc] = 0.0f;
-            d.countdown[mc] = 0.0f;
-            for (int row = 0; row < kLagHistoryRows; ++row) d.lagHistory[row][mc] = 0;
-            for (int row = 0; row < kLagMedianRows; ++row) {
-                d.lagMedians[row][mc] = 0;
-                d.lagSmoothed[row][mc] = 0;
-            }
-        }
-        for (int c = 0; c < kNumChannels; ++c)
-            for (int k = 0; k < kNumSlots; ++k) d.modAmountMod[2 * m + c][k] = 0.0f;
-    }
-    for (int b = 0; b < kNumOutputBuses; ++b) d.outputBus[b] = 0.0f;
+    // Clears the engine's running state and restarts the current record's oscillator phases; the engine
+    // clears its delay memory before its next block.
+    ResetDspState(dspValues, currentSettings);
 }
 
 void AQel::CreateEmptySettings(ourSettingsRecord* record, long channels) {
