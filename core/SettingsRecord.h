@@ -223,3 +223,7 @@ static_assert(offsetof(ourSettingsRecord, reservedLongA) == 2144);
 static_assert(offsetof(ourSettingsRecord, reservedLongB) == 2148);
 static_assert(offsetof(ourSettingsRecord, categoryName) == 2152);
 static_assert(offsetof(ourSettingsRecord, programName) == 2184);
+
+// Converts one record between the processor's byte order and the big-endian order of chunks and files, in
+// place; the same conversion in both directions. Texts and reserved bytes are left as they are.
+void SwapRecordByteOrder(void* record);

@@ -42,6 +42,8 @@ public:
     virtual void idle() {}
     virtual bool onKeyDown(VstKeyCode& /*keyCode*/) { return false; }
     virtual bool onKeyUp(VstKeyCode& /*keyCode*/) { return false; }
+    // The effect's notification of a parameter change; may come from any thread the effect is called on.
+    virtual void setParameter(std::int32_t /*index*/, float /*value*/) {}
 
     AudioEffect* getEffect() const { return effect; }
 

@@ -1,0 +1,161 @@
+// The effect object the host creates: owns the program bank, the category table, the chunk buffers, the
+// engine's running state, the per-slider state, the processing lock, the DSP engine and the editor.
+//
+// Threads: the host's audio thread calls processReplacing only; its control threads call the dispatcher
+// (everything else). The processing lock guards the switching and overwriting of the current record and the
+// engine's state: the audio side only tries it, every other side waits for it. reset, resume, initialize and
+// setBlockSize take no lock: hosts call them while the effect is switched off.
+#pragma once
+
+#include <pthread.h>
+
+#include <cstdint>
+
+#include "core/ChunkHeader.h"
+#include "core/SettingsRecord.h"
+#include "platform/vst/AudioEffectX.h"
+
+class AQelDsp;
+class QelEditor;
+struct DspValues;
+
+inline constexpr std::int32_t kNumParams = kNumSliders;
+inline constexpr std::int32_t kVendorVersion = 0x10006;
+inline constexpr float kDefaultSampleRate = 44100.0f;
+inline constexpr std::uint16_t kPlugFlags = 0x300;
+// The engine's delay memory, shared by every delay and pitch-tracker line of the current record.
+inline constexpr std::uint32_t kDelayMemorySamples = 1u << 19;
+
+// One row of the category table.
+struct PresetCategory {
+    char name[kCategoryNameSize];
+    std::int32_t firstPreset;
+    std::int32_t presetCount;
+};
+static_assert(sizeof(PresetCategory) == 40);
+
+// The one lock of the effect. initResult 0: the mutex exists and is used; otherwise it is never touched.
+struct ProcessingLock {
+    std::int32_t initResult;
+    std::int32_t destroyResult;
+    pthread_mutex_t mutex;
+};
+
+// A factory preset loader: writes its category's records into bank[first] onward, returns first + count.
+using PresetLoader = long (*)(ourSettingsRecord* bank, long first);
+
+class AQel : public AudioEffectX {
+public:
+    // Control thread (the host's entry point).
+    explicit AQel(audioMasterCallback host);
+    ~AQel() override;
+
+    // --- Lifecycle and audio entry ---
+    // Control thread, effect switched off; no lock.
+    void resume() override;
+    void setBlockSize(std::int32_t blockSize) override;
+    void initialize();
+    void reset();
+    void uninitialize();
+    void CheckMaxFrameSize();
+    // Any thread: the host's sample rate, 44100 when it is not finite and positive.
+    float getsamplerate();
+    // Any thread: the host's block size.
+    std::int32_t getmaxframesize();
+    // Audio thread: tries the lock, never waits, allocates nothing.
+    void processReplacing(float** inputs, float** outputs, std::int32_t frames) override;
+
+    // --- Host's fixed questions (control thread, never wait) ---
+    bool getInputProperties(std::int32_t index, VstPinProperties* properties) override;
+    bool getOutputProperties(std::int32_t index, VstPinProperties* properties) override;
+    bool getEffectName(char* text) override;
+    bool getVendorString(char* text) override;
+    bool getProductString(char* text) override;
+    std::int32_t getVendorVersion() override;
+    VstPlugCategory getPlugCategory() override;
+    std::int32_t canDo(char* text) override;
+
+    // --- Record defaults and normalisation ---
+    // Construction only.
+    void CreateEmptySettings(ourSettingsRecord* record, long channels);
+    // Holder of the processing lock (or no lock when it failed), or the control thread while switched off.
+    void FudgeSettingsValues();
+    void UpdateSampleRateChange(ourSettingsRecord* record);
+    // Also the audio thread, under the lock, from a slider write.
+    void CheckMaxDelayLimit();
+    void DspReset();
+
+    // --- Programs and categories ---
+    // Construction only.
+    void CreatePresets();
+    long CreatePresetCategory(const char* name, long row, long first, PresetLoader loader);
+    // Any thread, no lock: the category row holding the current program, -1 for none.
+    long GetPresetCategoryIndex();
+    // Control, editor or MIDI thread; waits for the processing lock. False for an index out of range.
+    bool loadpreset(long index, bool flag);
+    // Control thread, outside the lock.
+    void PostUpdate_Preset(bool flag);
+    void PostUpdate_PresetFile();
+    // Control or editor thread; calls the host.
+    void CautiousVstUpdateDisplay();
+    // Control thread (host), editor thread.
+    void setProgram(std::int32_t index) override;
+    void setProgramName(char* name) override;
+    void getProgramName(char* text) override;
+    bool getProgramNameIndexed(std::int32_t category, std::int32_t index, char* text) override;
+
+    // --- Slider mapping onto module fields ---
+    // Audio thread under the processing lock, or the chunk save; never waits.
+    void UpdateParameters();
+    void MyChgInField(long code, float v);
+
+    // --- Slider parameters, MIDI, state chunks, legacy import, latency and tail ---
+    // Latency in seconds of the current record (control thread).
+    double CalcLatency();
+    // Recomputes tailSeconds (control thread); the argument is ignored.
+    void UpdateTailSize(bool flag);
+    // --- end of that block ---
+
+    // Members, in this order. The editor and the engine read some of them directly.
+    ourSettingsRecord* currentSettings = nullptr;
+    ChunkHeader* chunkHeader = nullptr;
+    std::uint8_t* chunkBuffer = nullptr;
+    std::int32_t programChunkSize = 0;
+    std::int32_t bankChunkSize = 0;
+    AQelDsp* dspEngine = nullptr;
+    std::uint16_t plugFlags = kPlugFlags;
+    std::int32_t hostSampleRate = 0;
+    ourSettingsRecord* presetBank = nullptr;
+    DspValues* dspValues = nullptr;
+    PresetCategory* presetCategories = nullptr;
+    // Set by the control side after it stored the slider's value (release), taken by an atomic exchange
+    // on the audio side before it reads the value: use std::atomic_ref on these bytes.
+    std::uint8_t* sliderChanged = nullptr;
+    std::uint8_t* undoValid = nullptr;
+    float* undoValue = nullptr;
+    std::uint32_t* sliderCurve = nullptr;
+    std::int32_t currentPreset = 0;
+    bool learning = false;
+    std::int32_t learner = -1;
+    double latencySeconds = 0.0;
+    double tailSeconds = 0.0;
+    double reportedTailSeconds = 0.0;
+    ProcessingLock* processingLock = nullptr;
+
+    // The editor this effect created (also held by the VST base as its editor).
+    QelEditor* qelEditor();
+
+private:
+    // Waits for the processing lock; no-ops when it failed at construction.
+    void lockProcessing();
+    void unlockProcessing();
+    bool lockUsable() const;
+    // Latency and initial delay, as every program switch and reset report them.
+    void updateLatencyAndDelay();
+};
+
+// The per-sample factor of an envelope follower that halves the envelope in timeSamples samples (0.95 for 0).
+float EnvelopeDecayForTime(float timeSamples);
+
+// The VST entry's factory.
+AudioEffect* createEffectInstance(audioMasterCallback audioMaster);

@@ -1,0 +1,219 @@
+// Record defaults and the normalisation of the record that becomes current.
+#include <cmath>
+#include <cstdint>
+
+#include "core/AQel.h"
+#include "core/Numeric.h"
+#include "dsp/AQelDsp.h"
+#include "dsp/DspValues.h"
+
+namespace {
+
+struct DelaySlicing {
+    std::uint32_t sliceLength;
+    std::int32_t mask;
+};
+
+// The engine's delay memory divided among the delay and pitch-tracker lines of the current record.
+DelaySlicing sliceFor(int lines) {
+    if (lines <= 0) return {1, 1};
+    int shift = 15;
+    if (lines == 1)
+        shift = 19;
+    else if (lines == 2)
+        shift = 18;
+    else if (lines <= 4)
+        shift = 17;
+    else if (lines <= 8)
+        shift = 16;
+    return {1u << shift, static_cast<std::int32_t>((1u << shift) - 1)};
+}
+
+bool usesDelayLine(std::uint16_t kind) { return kind == kindDelay || kind == kindPitchTracker; }
+
+}  // namespace
+
+float EnvelopeDecayForTime(float timeSamples) {
+    if (timeSamples == 0.0f) return 0.95f;
+    return static_cast<float>(std::exp(std::log(0.5) / static_cast<double>(timeSamples)));
+}
+
+void AQel::DspReset() {
+    if (!dspValues || !currentSettings) return;
+    DspValues& d = *dspValues;
+    ourSettingsRecord& r = *currentSettings;
+    d.resetRequest = 1;
+    d.writePosition = 0;
+    for (int m = 0; m < kNumModules; ++m) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            const int mc = 2 * m + c;
+            if (r.moduleKind[m] != kindPitchTracker) {
+                r.oscPhase[m][c] = r.moduleSource[m] == sourceInternalLfo && r.moduleKind[m] == kindDelay
+                                       ? 0.0f
+                                       : r.initialPhase[m];
+            }
+            d.filterState[m][c] = 0.0;
+            d.filterState[m][2 + c] = 0.0;
+            d.timeModRelative[mc] = 0.0f;
+            d.audioInSum[mc] = 0.0f;
+            d.gainMod[mc] = 0.0f;
+            d.timeModAbsolute[mc] = 0.0f;
+            d.trackerWrapped[mc] = 0;
+            d.envelopeValue[mc] = 0.0f;
+            d.filterFreqMod[mc] = 0.0f;
+            d.filterFreqAbs[mc] = 0.0f;
+            d.filterQMod[mc] = 0.0f;
+            d.oscFreqMod[mc] = 0.0f;
+            d.panMod[mc] = 0.0f;
+            d.skewMod[mc] = 0.0f;
+            d.oscFreqAbs[mc] = 0.0f;
+            d.powerMod[mc] = 0.0f;
+            d.heldValue[mc] = 0.0f;
+            d.countdown[mc] = 0.0f;
+            for (int row = 0; row < kLagHistoryRows; ++row) d.lagHistory[row][mc] = 0;
+            for (int row = 0; row < kLagMedianRows; ++row) {
+                d.lagMedians[row][mc] = 0;
+                d.lagSmoothed[row][mc] = 0;
+            }
+        }
+        for (int c = 0; c < kNumChannels; ++c)
+            for (int k = 0; k < kNumSlots; ++k) d.modAmountMod[2 * m + c][k] = 0.0f;
+    }
+    for (int b = 0; b < kNumOutputBuses; ++b) d.outputBus[b] = 0.0f;
+}
+
+void AQel::CreateEmptySettings(ourSettingsRecord* record, long channels) {
+    if (!record) return;
+    if (channels > kNumChannels) channels = kNumChannels;
+    ourSettingsRecord& r = *record;
+    r.recordVersion = kRecordVersion;
+    r.sampleRate = hostSampleRate;
+    r.recordFlags = static_cast<std::uint16_t>(plugFlags & ~dspStateBits);
+    if (dspValues)
+        r.recordFlags = static_cast<std::uint16_t>(r.recordFlags | dspValues->recordStateBits |
+                                                   (dspValues->recordStateBit2 << 2));
+    for (int m = 0; m < kNumModules; ++m) {
+        r.dcOffset[m] = 0.0f;
+        for (int k = 0; k < kNumSlots; ++k) {
+            r.modTarget[m][k] = static_cast<std::int16_t>((m + 1) % kNumModules);
+            r.modType[m][k] = modNone;
+            r.modAmount[m][k] = 1.0f;
+        }
+        r.envelopeDecay[m] = 0.98f;
+        r.envelopeThreshold[m] = 0.0f;
+        r.rateUnitApplied[m] = rateHertz;
+        r.filterFrequency[m] = 40.0f;
+        r.filterQ[m] = 1.0f;
+        r.oscFrequency[m] = 440.0f;
+        r.initialPhase[m] = 0.0f;
+        r.moduleWordA[m] = 9;
+        r.moduleFloatA[m] = 1.0f;
+        r.moduleWordB[m] = 4;
+        r.moduleEnabled[m] = 0;
+        r.skewAmount[m] = 0.0f;
+        r.trackerMinLag[m] = 40;
+        r.trackerInterval[m] = static_cast<float>(hostSampleRate) * 0.04f;
+        r.trackerMaxLag[m] = 200;
+        r.powerExponent[m] = 40.0f;
+        r.moduleKind[m] = kindNone;
+        r.quantizeStep[m] = 1.0f;
+        r.timeSamples[m] = 0.0f;
+        r.moduleSource[m] = sourceLeftInput;
+        for (long c = 0; c < channels; ++c) {
+            r.oscPhase[m][c] = 0.0f;
+            r.gainModCount[m][c] = 0;
+            r.filterFreqAbsCount[m][c] = 0;
+            r.trackedPitch[m][c] = 0.0f;
+            r.outputRoute[m][c] = 1;
+            r.outputLevel[m][c] = 1.0f;
+        }
+    }
+    if (dspValues)
+        for (int b = 0; b < kNumOutputBuses; ++b) {
+            dspValues->outputBus[b] = 0.0f;
+            dspValues->busCount[b] = 0.0f;
+        }
+    r.moduleEnabled[0] = 1;
+    for (auto& targets : r.sliderTarget)
+        for (auto& code : targets) code = 0;
+    DspReset();
+    r.recordMagic = kRecordMagic;
+}
+
+void AQel::UpdateSampleRateChange(ourSettingsRecord* record) {
+    const std::int32_t newRate = saturatingTrunc<std::int32_t>(getsamplerate() + 0.001f);
+    hostSampleRate = newRate;
+    if (!record || record->sampleRate == newRate) return;
+    ourSettingsRecord& r = *record;
+    const float ratio =
+        r.sampleRate == 0 ? 1.0f : static_cast<float>(newRate) / static_cast<float>(r.sampleRate);
+    r.sampleRate = newRate;
+    for (int m = 0; m < kNumModules; ++m) {
+        const std::uint16_t kind = r.moduleKind[m];
+        if (kind == kindEnvelopeFollower || kind == kindDelay || kind == kindSampleHold)
+            r.timeSamples[m] = r.timeSamples[m] * ratio;
+        r.trackerInterval[m] = r.trackerInterval[m] * ratio;
+        r.trackerMaxLag[m] = saturatingTrunc<std::int32_t>(static_cast<float>(r.trackerMaxLag[m]) * ratio);
+        r.trackerMinLag[m] = saturatingTrunc<std::int32_t>(static_cast<float>(r.trackerMinLag[m]) * ratio);
+        r.envelopeDecay[m] = EnvelopeDecayForTime(r.timeSamples[m]);
+    }
+}
+
+void AQel::CheckMaxDelayLimit() {
+    if (!currentSettings) return;
+    ourSettingsRecord& r = *currentSettings;
+    const int linesPerModule = (plugFlags & flagStereo) ? 2 : 1;
+    int lines = 0;
+    for (int m = 0; m < kNumModules; ++m)
+        if (r.moduleEnabled[m] != 0 && usesDelayLine(r.moduleKind[m])) lines += linesPerModule;
+    const DelaySlicing slicing = sliceFor(lines);
+    r.delaySliceLength = slicing.sliceLength;
+    if (dspEngine) dspEngine->delayMask = slicing.mask;
+    const float limit = static_cast<float>(static_cast<std::int64_t>(slicing.sliceLength) - getmaxframesize());
+    for (int m = 0; m < kNumModules; ++m)
+        if (r.moduleEnabled[m] != 0 && usesDelayLine(r.moduleKind[m]) && r.timeSamples[m] > limit)
+            r.timeSamples[m] = limit;
+}
+
+void AQel::FudgeSettingsValues() {
+    if (!currentSettings) return;
+    ourSettingsRecord& r = *currentSettings;
+    DspReset();
+    const std::uint16_t old = r.recordFlags;
+    r.recordFlags = static_cast<std::uint16_t>((plugFlags & ~dspStateBits) | (old & dspStateBits));
+    UpdateSampleRateChange(currentSettings);
+    CheckMaxDelayLimit();
+    if (!(old & flagStereo)) {
+        for (int m = 0; m < kNumModules; ++m) {
+            if (r.moduleEnabled[m] == 0) continue;
+            if (r.moduleSource[m] == sourceLeftInput) r.moduleSource[m] = sourceStereoInput;
+            if (r.outputRoute[m][0] == 1) {
+                r.outputRoute[m][1] = 1;
+                r.outputLevel[m][1] = r.outputLevel[m][0];
+            } else {
+                r.outputRoute[m][1] = 0;
+            }
+        }
+    }
+    for (int m = 0; m < kNumModules; ++m)
+        if (r.quantizeStep[m] == 0.0f) r.quantizeStep[m] = 0.05f;
+    for (int s = 0; s < kNumSliders; ++s) undoValid[s] = 0;
+    for (int s = 0; s < kNumSliders; ++s) {
+        sliderCurve[s] = curveLinear;
+        const int code = r.sliderTarget[s][0];
+        if (code == 0) continue;
+        const int m = (code - kFieldCodeBase) / kFieldCodeStride;
+        const int f = (code - kFieldCodeBase) - kFieldCodeStride * m;
+        if (m < 0 || m >= kNumModules) continue;
+        if (f == fieldFrequency) {
+            if (r.rateUnit[m] == rateHertz)
+                sliderCurve[s] = r.sliderMax[s] < 30.0f ? curveSquare : curveCube;
+            else if (r.rateUnit[m] == ratePerMinute)
+                sliderCurve[s] = curveSquare;
+        } else if (f == fieldMainParam) {
+            const std::uint16_t kind = r.moduleKind[m];
+            if (kind == kindPitchTracker || kind == kindLowpass || kind == kindHighpass || kind == kindBandpass)
+                sliderCurve[s] = curveCube;
+        }
+    }
+}
