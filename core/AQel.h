@@ -110,10 +110,58 @@ public:
     void MyChgInField(long code, float v);
 
     // --- Slider parameters, MIDI, state chunks, legacy import, latency and tail ---
-    // Latency in seconds of the current record (control thread).
+    // Slider parameters. Any control thread (host parameter calls, editor, MIDI); no lock, no allocation.
+    float ExpandSliderValue(long index, float x);
+    float ContractSliderValue(long index, float y);
+    bool IsSliderActive(long index);
+    void setparameter(long index, float value);
+    float getparameter(long index);
+    void setParameter(std::int32_t index, float value) override;
+    float getParameter(std::int32_t index) override;
+    void getParameterDisplay(std::int32_t index, char* text) override;
+    void getParameterName(std::int32_t index, char* text) override;
+    void getParameterLabel(std::int32_t index, char* text) override;
+    // Editor thread; report the change to the host as automation.
+    bool SetSliderMin(long index, float value);
+    bool SetSliderMax(long index, float value);
+    void RandomizeSliders();
+    void UndoParameterChanges();
+    void PostUpdate_Parameter(long index);
+
+    // MIDI. Whatever thread the host delivers events on; a program change waits for the processing lock.
+    std::int32_t processEvents(VstEvents* events) override;
+    void HandleMidi_CC(std::uint8_t channel, std::uint8_t controller, std::uint8_t value, long deltaFrames);
+    void HandleMidi_ProgramChange(std::uint8_t channel, std::uint8_t program);
+    // Editor thread (and MIDI for the learn state); no lock.
+    long GetLearner();
+    bool IsLearning();
+    void ParamMidiSelect(long index);
+    void MidiUnassign();
+    void SetLearning(bool on);
+    void SetLearner(long index);
+
+    // State chunks. Control thread; both wait for the processing lock.
+    std::int32_t getChunk(void** data, bool isPreset) override;
+    std::int32_t setChunk(void* data, std::int32_t byteSize, bool isPreset) override;
+    std::int32_t savesettings(void** data, bool isPreset);
+    bool restoresettings(void* data, unsigned long size, bool isPreset);
+    void ForceDataEndian(void* chunk, bool headerIsBigEndian);
+    void PostUpdate_Settings();
+
+    // Legacy import. Editor thread; blocks in the file dialog, waits for the processing lock.
+    std::int32_t LoadOldPresetFile();
+    // Holder of the processing lock.
+    void LoadOldSettings(void* data, unsigned long size);
+
+    // Latency and tail. Control or editor thread, never holding the processing lock: they wait for it to read
+    // the current record.
     double CalcLatency();
-    // Recomputes tailSeconds (control thread); the argument is ignored.
+    void UpdateLatency(bool flag);
+    bool IsThereFeedback();
+    double CalcTail();
     void UpdateTailSize(bool flag);
+    std::int32_t getGetTailSize() override;
+    virtual std::int32_t getTailSize();
     // --- end of that block ---
 
     // Members, in this order. The editor and the engine read some of them directly.
@@ -152,6 +200,13 @@ private:
     bool lockUsable() const;
     // Latency and initial delay, as every program switch and reset report them.
     void updateLatencyAndDelay();
+
+    // --- Slider parameters and MIDI: shared slider state (see core/SliderAccess.h) ---
+    ourSettingsRecord* liveSettings();
+    std::uint32_t liveCurve(long index);
+    // Stores the slider's value for a 0..1 position and marks it changed; no lock.
+    void storeSliderValue(long index, float position);
+    // --- end of that block ---
 };
 
 // The per-sample factor of an envelope follower that halves the envelope in timeSamples samples (0.95 for 0).

@@ -1,4 +1,5 @@
 // Record defaults and the normalisation of the record that becomes current.
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 
@@ -199,21 +200,23 @@ void AQel::FudgeSettingsValues() {
         if (r.quantizeStep[m] == 0.0f) r.quantizeStep[m] = 0.05f;
     for (int s = 0; s < kNumSliders; ++s) undoValid[s] = 0;
     for (int s = 0; s < kNumSliders; ++s) {
-        sliderCurve[s] = curveLinear;
+        std::uint32_t curve = curveLinear;
         const int code = r.sliderTarget[s][0];
-        if (code == 0) continue;
         const int m = (code - kFieldCodeBase) / kFieldCodeStride;
         const int f = (code - kFieldCodeBase) - kFieldCodeStride * m;
-        if (m < 0 || m >= kNumModules) continue;
-        if (f == fieldFrequency) {
-            if (r.rateUnit[m] == rateHertz)
-                sliderCurve[s] = r.sliderMax[s] < 30.0f ? curveSquare : curveCube;
-            else if (r.rateUnit[m] == ratePerMinute)
-                sliderCurve[s] = curveSquare;
-        } else if (f == fieldMainParam) {
-            const std::uint16_t kind = r.moduleKind[m];
-            if (kind == kindPitchTracker || kind == kindLowpass || kind == kindHighpass || kind == kindBandpass)
-                sliderCurve[s] = curveCube;
+        if (code != 0 && m >= 0 && m < kNumModules) {
+            if (f == fieldFrequency) {
+                if (r.rateUnit[m] == rateHertz)
+                    curve = r.sliderMax[s] < 30.0f ? curveSquare : curveCube;
+                else if (r.rateUnit[m] == ratePerMinute)
+                    curve = curveSquare;
+            } else if (f == fieldMainParam) {
+                const std::uint16_t kind = r.moduleKind[m];
+                if (kind == kindPitchTracker || kind == kindLowpass || kind == kindHighpass || kind == kindBandpass)
+                    curve = curveCube;
+            }
         }
+        // The slider parameters read the curves without the lock.
+        std::atomic_ref<std::uint32_t>(sliderCurve[s]).store(curve, std::memory_order_relaxed);
     }
 }

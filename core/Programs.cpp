@@ -1,6 +1,7 @@
 // The program bank, the category table, program switching and program names.
 #include <strings.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "core/AQel.h"
@@ -90,7 +91,8 @@ bool AQel::loadpreset(long index, bool flag) {
     lockProcessing();
     const long previous = currentPreset;
     currentPreset = static_cast<std::int32_t>(index);
-    currentSettings = &presetBank[index];
+    // Control threads read the pointer without the lock (slider parameters, MIDI).
+    std::atomic_ref<ourSettingsRecord*>(currentSettings).store(&presetBank[index], std::memory_order_release);
     if (dspEngine) dspEngine->settings = currentSettings;
     if (index != previous)
         FudgeSettingsValues();

@@ -1,0 +1,25 @@
+// Crafted records and legacy files for the core's tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/SettingsRecord.h"
+
+// A zero-filled record at 44100 with every module off, every slot unused (modNone, no target) and no
+// slider in use.
+ourSettingsRecord quietRecord();
+
+// Module m enabled with the given source and kind, routed to both buses at level 1.
+void addModule(ourSettingsRecord* r, int m, std::uint16_t source, std::uint16_t kind, float timeSamples = 0.0f);
+// Slot k of module from sends audio into module to with the given amount.
+void addAudioLink(ourSettingsRecord* r, int from, int k, int to, float amount = 1.0f);
+void unroute(ourSettingsRecord* r, int m);
+
+// A legacy preset file image of the given size and format version, every field filled with a value that
+// tells it apart (see LegacyImportTest for the values).
+std::vector<std::uint8_t> makeLegacyFile(std::size_t size, std::uint8_t version);
+
+void putBigEndian16(std::uint8_t* at, std::uint16_t v);
+void putBigEndian32(std::uint8_t* at, std::uint32_t v);
+void putBigEndianFloat(std::uint8_t* at, float v);
