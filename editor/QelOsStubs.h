@@ -1,5 +1,3 @@
-// TEMPORARY: stand-ins for the platform services until platform/os provides them. Remove on merge.
+// TEMPORARY: stand-in for the caution alert until platform/os provides it. Remove on merge.
 #pragma once
-#include <cstdint>
-std::int32_t LaunchWebPage(const char* url, void* window);
 void ShowCautionAlert(const char* message, const char* explanation);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <mutex>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/AQel.h"
+#include "tests/harness/PluginHost.h"
 #include "editor/QelButtons.h"
 #include "editor/QelEditor.h"
 #include "editor/QelListBox.h"
@@ -19,48 +21,18 @@
 
 namespace qeltest {
 
-// What the effect told the host.
-struct HostCall {
-    std::int32_t opcode;
-    std::int32_t index;
-    float opt;
-};
+// The effect built in this process, as the VST entry builds it, so that tests reach the editor's controls.
+inline AEffect* inProcessEntry(audioMasterCallback host) {
+    AudioEffect* effect = createEffectInstance(host);
+    return effect ? effect->getAeffect() : nullptr;
+}
 
-class RecordingHost {
-public:
-    static std::intptr_t callback(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t, void* ptr,
-                                  float opt) {
-        if (opcode == audioMasterVersion) return 2400;
-        if (opcode == audioMasterGetProductString || opcode == audioMasterGetVendorString) {
-            if (ptr && product) std::strcpy(static_cast<char*>(ptr), product);
-            return product ? 1 : 0;
-        }
-        std::lock_guard<std::mutex> hold(lock);
-        calls.push_back({opcode, index, opt});
-        return 0;
-    }
-    static std::vector<HostCall> take() {
-        std::lock_guard<std::mutex> hold(lock);
-        std::vector<HostCall> out;
-        out.swap(calls);
-        return out;
-    }
-    // Only the calls of these kinds: automation and the edit bracket.
-    static std::vector<HostCall> takeGestures() {
-        std::vector<HostCall> out;
-        for (const HostCall& c : take()) {
-            if (c.opcode == audioMasterAutomate || c.opcode == audioMasterBeginEdit ||
-                c.opcode == audioMasterEndEdit)
-                out.push_back(c);
-        }
-        return out;
-    }
-    static inline const char* product = nullptr;  // null: the host names no product
-
-private:
-    static inline std::mutex lock;
-    static inline std::vector<HostCall> calls;
-};
+// A host that names no product: the editor's text fields then start editing on a single click.
+inline HostConfig plainHost() {
+    HostConfig config;
+    config.product = std::nullopt;
+    return config;
+}
 
 // A program whose sliders do not depend on the factory tables: sliders 0..2 drive a slot amount (linear
 // curve), slider 3 only an output level (linear, never randomised), sliders 4 and 5 are not in use.
@@ -88,15 +60,30 @@ inline void writeFixtureRecord(ourSettingsRecord& r) {
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RecordingHost::product = nullptr;
-        effect = new AQel(&RecordingHost::callback);
+        host = std::make_unique<PluginHost>(&inProcessEntry, plainHost());
+        effect = host->object<AQel>();
         editor = effect->qelEditor();
         ASSERT_NE(editor, nullptr);
     }
     void TearDown() override {
         if (editor && editor->getFrame()) editor->close();
-        delete effect;
-        RecordingHost::take();
+        host.reset();
+    }
+
+    void clearLog() {
+        std::lock_guard<std::mutex> hold(host->logMutex);
+        host->log.clear();
+    }
+    // The calls of a gesture, in order: automation, begin and end of edits.
+    std::vector<HostCall> takeGestures() {
+        std::lock_guard<std::mutex> hold(host->logMutex);
+        std::vector<HostCall> out;
+        for (const HostCall& c : host->log.calls) {
+            if (c.opcode == audioMasterAutomate || c.opcode == audioMasterBeginEdit || c.opcode == audioMasterEndEdit)
+                out.push_back(c);
+        }
+        host->log.clear();
+        return out;
     }
 
     void openWindow() {
@@ -105,7 +92,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(frame->isOpen());
         editor->idle();
-        RecordingHost::take();
+        clearLog();
     }
 
     // Makes the fixture program current (with the window open, through the host's program call).
@@ -113,7 +100,7 @@ protected:
         writeFixtureRecord(effect->presetBank[kFixtureProgram]);
         effect->setProgram(kFixtureProgram);
         editor->idle();
-        RecordingHost::take();
+        clearLog();
     }
 
     // A press at the first step's point, then every further step as the pointer's path; the last step
@@ -136,6 +123,7 @@ protected:
         return text;
     }
 
+    std::unique_ptr<PluginHost> host;
     AQel* effect = nullptr;
     QelEditor* editor = nullptr;
     CFrame* frame = nullptr;

@@ -331,7 +331,7 @@ TEST_F(EditorTest, TypedValuesAreClampedContractedAndSent) {
         EXPECT_EQ(textOf(value), c.shown) << c.typed;
         EXPECT_FLOAT_EQ(effect->getParameter(0), c.parameter) << c.typed;
         bool automated = false;
-        for (const HostCall& call : RecordingHost::takeGestures())
+        for (const HostCall& call : takeGestures())
             automated |= call.opcode == audioMasterAutomate && call.index == 0;
         EXPECT_EQ(automated, c.automated) << c.typed;
     }
@@ -365,7 +365,6 @@ TEST_F(EditorTest, TypedRangesGoThroughTheEffect) {
 }
 
 TEST_F(EditorTest, LabelAndDescriptionEditsAreCutAndStored) {
-    RecordingHost::take();
     openWindow();
     useFixtureProgram();
     const std::string label40 = "Forty characters of a slider label, long";
@@ -426,13 +425,12 @@ TEST_F(EditorTest, CloseClearsEveryControlAndReopenBuildsThemAgain) {
 
 TEST(EditorLifetime, DestroyingTheEffectWithTheWindowOpenClosesIt) {
     // The sanitizer build's leak check sees anything the window left behind.
-    AQel* effect = new AQel(&RecordingHost::callback);
-    QelEditor* editor = effect->qelEditor();
+    auto host = std::make_unique<PluginHost>(&inProcessEntry, plainHost());
+    QelEditor* editor = host->object<AQel>()->qelEditor();
     ASSERT_TRUE(editor->open(nullptr));
     editor->idle();
     ASSERT_NE(editor->getFrame(), nullptr);
-    delete effect;
-    RecordingHost::take();
+    host.reset();  // effClose deletes the effect, which deletes the editor
 }
 
 }  // namespace
