@@ -3,6 +3,8 @@
 // All calls come on the host's UI thread unless noted.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/gui/CFrame.h"
 #include "platform/vst/AEffEditor.h"
 
@@ -29,7 +31,7 @@ public:
     bool onKeyUp(VstKeyCode& keyCode) override;
 
     // The effect's parameter changed (may come from any thread: record only, draw nothing). Default: nothing.
-    virtual void setParameter(int index, float value);
+    void setParameter(std::int32_t index, float value) override;
     // A user gesture on parameter index starts/ends: passed to the effect (which tells the host).
     virtual void beginEdit(long index);
     virtual void endEdit(long index);

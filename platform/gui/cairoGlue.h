@@ -1,0 +1,18 @@
+// The few cairo operations that toolkit files without cairo need, behind opaque pointers
+// (only platform/gui/cairo* files include cairo).
+#pragma once
+
+#include "platform/gui/GuiTypes.h"
+
+// An ARGB image of width x height filled with color; null on failure.
+void* cairoCreateImage(long width, long height, CColor color);
+void cairoDestroySurface(void* surface);
+void* cairoCreateContext(void* surface);
+void cairoDestroyContext(void* context);
+// A surface drawing into an X drawable (display, drawable, visual as Xlib gives them).
+void* cairoCreateXlibSurface(void* display, unsigned long drawable, void* visual, long width, long height);
+// Copies area of src onto dst at the same place and flushes dst.
+void cairoCopyArea(void* dst, void* src, const CRect& area);
+bool cairoWritePNG(void* surface, const char* path);
+// Colour of one pixel of an image surface (alpha 0 outside).
+CColor cairoPixel(void* surface, long x, long y);
