@@ -196,7 +196,7 @@ TEST_F(EditorInteraction, RandomiseOnLeftClickUndoOnRightClick) {
     for (const HostCall& c : calls) EXPECT_EQ(c.opcode, audioMasterAutomate);  // no bracket for tag 33338
     for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(automatesOf(calls, i).size(), 1u) << i;  // once per press
     EXPECT_TRUE(automatesOf(calls, 3).empty());  // drives only an output level
-    for (long i = 0; i < 3; ++i) EXPECT_EQ(editor->sliders[i]->getValue(), effect->getParameter(i));
+    for (long i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(editor->sliders[i]->getValue(), effect->getParameter(i));
     EXPECT_EQ(editor->randomizeButton->getValue(), 0.0f);
     EXPECT_FALSE(editor->randomizeButton->alternateMode);
 
@@ -381,12 +381,15 @@ TEST_F(EditorInteraction, KickButtonWithAnAddressOpensItForAnyButton) {
         return kChooserCancelled;
     });
     editor->importButton->setURL("https://example.org/import");
-    clickControl(editor->importButton, kRButton);  // opens the page; the platform button ignores the right press
+    // Left of the about box's click area, which lies over the rest of the button.
+    const CRect& r = editor->importButton->getViewSize();
+    const CPoint onImport(r.left + 3, (r.top + r.bottom) / 2);
+    click(onImport, kRButton);  // opens the page; the platform button ignores the right press
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0], "https://example.org/import");
     EXPECT_EQ(imports, 0);
     editor->importButton->setURL(nullptr);
-    clickControl(editor->importButton, kLButton);  // no address: only the import, once
+    click(onImport, kLButton);  // no address: only the import, once
     EXPECT_EQ(launched.size(), 1u);
     EXPECT_EQ(imports, 1);
     EXPECT_TRUE(takeGestures().empty());

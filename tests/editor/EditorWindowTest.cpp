@@ -10,6 +10,18 @@ namespace qeltest {
 namespace {
 
 long w(const CBitmap* b) { return b->getWidth(); }
+
+bool isKind(CView* view, const std::string& kind) {
+    if (kind == "slider") return dynamic_cast<QelVerticalSliderLearnable*>(view) != nullptr;
+    if (kind == "edit") return dynamic_cast<QelTextEdit*>(view) != nullptr;
+    if (kind == "wrap") return dynamic_cast<QelTextEditWrap*>(view) != nullptr;
+    if (kind == "list") return dynamic_cast<QelListBox*>(view) != nullptr;
+    if (kind == "random") return dynamic_cast<QelRandomizeKickButton*>(view) != nullptr;
+    if (kind == "kick") return dynamic_cast<QelKickButton*>(view) != nullptr && !isKind(view, "random");
+    if (kind == "about") return dynamic_cast<QelSplashScreen*>(view) != nullptr;
+    if (kind == "midi") return dynamic_cast<QelOnOffButtonSemiHidden*>(view) != nullptr;
+    return false;
+}
 long h(const CBitmap* b) { return b->getHeight(); }
 
 // Types into a text field as a user does: a click starts editing, the old text is removed, Return commits.
@@ -92,15 +104,7 @@ TEST_F(EditorTest, OpenBuildsTheControlsInOrderWithTheirRectanglesAndTags) {
         EXPECT_EQ(view->getViewSize(), rows[k].rect) << "control " << k;
         EXPECT_EQ(control->getTag(), rows[k].tag) << "control " << k;
         EXPECT_EQ(control->getListener(), static_cast<CControlListener*>(editor)) << k;
-        const std::string kind = rows[k].kind;
-        if (kind == "slider") EXPECT_NE(dynamic_cast<QelVerticalSliderLearnable*>(view), nullptr) << k;
-        if (kind == "edit") EXPECT_NE(dynamic_cast<QelTextEdit*>(view), nullptr) << k;
-        if (kind == "wrap") EXPECT_NE(dynamic_cast<QelTextEditWrap*>(view), nullptr) << k;
-        if (kind == "list") EXPECT_NE(dynamic_cast<QelListBox*>(view), nullptr) << k;
-        if (kind == "kick") EXPECT_NE(dynamic_cast<QelKickButton*>(view), nullptr) << k;
-        if (kind == "random") EXPECT_NE(dynamic_cast<QelRandomizeKickButton*>(view), nullptr) << k;
-        if (kind == "about") EXPECT_NE(dynamic_cast<QelSplashScreen*>(view), nullptr) << k;
-        if (kind == "midi") EXPECT_NE(dynamic_cast<QelOnOffButtonSemiHidden*>(view), nullptr) << k;
+        EXPECT_TRUE(isKind(view, rows[k].kind)) << "control " << k << " is not a " << rows[k].kind;
     }
     // Slider handles: user sliders travel from 90 to h129 - h131 + 80, the scrollbar from 121 to 395 - h145.
     EXPECT_EQ(editor->sliders[2]->geometry().range, h(editor->bmpSliderBack) - h(editor->bmpHandle) + 80 - 90);
@@ -239,9 +243,14 @@ TEST_F(EditorTest, ClicksOnCategoryAndPresetRows) {
     // A click below the last row keeps the selection and selects the same program again.
     click(CPoint(40, 110 + 13 * 21 + 5));
     EXPECT_EQ(categories->selection, 2);
-    click(CPoint(150, 110 + 13 * 21 + 3));
-    EXPECT_EQ(presets->selection, 4);
-    EXPECT_EQ(effect->getProgram(), first + 4);
+    click(CPoint(40, 110 + 13 * 8 + 5));  // "FM": fewer rows than the list shows
+    const long fm = effect->presetCategories[8].firstPreset;
+    ASSERT_LT(presets->itemCount, 10);
+    click(CPoint(150, 110 + 13 * 2 + 3));
+    EXPECT_EQ(effect->getProgram(), fm + 2);
+    click(CPoint(150, 110 + 13 * 10 + 3));
+    EXPECT_EQ(presets->selection, 2);
+    EXPECT_EQ(effect->getProgram(), fm + 2);
 }
 
 TEST_F(EditorTest, KeyboardMovesTheFocusAndTheSelections) {
