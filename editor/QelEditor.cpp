@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/AQel.h"
+#include "core/SliderAccess.h"
 #include "editor/QelButtons.h"
 #include "editor/QelListBox.h"
 #include "editor/QelTextEdit.h"
@@ -50,11 +51,6 @@ constexpr ImageSlot kImages[] = {
 long widthOf(const CBitmap* bitmap) { return bitmap ? bitmap->getWidth() : 0; }
 long heightOf(const CBitmap* bitmap) { return bitmap ? bitmap->getHeight() : 0; }
 
-// Slider floats may be written by a control thread meanwhile (host parameter calls, MIDI): one relaxed
-// atomic read each, as every other reader of them does.
-float readSliderFloat(const float& field) {
-    return std::atomic_ref<float>(const_cast<float&>(field)).load(std::memory_order_relaxed);
-}
 
 // Reads one number as the standard formatted input "%f" does; only a finite number counts.
 bool readNumber(const char* text, float* number) {
@@ -133,6 +129,19 @@ bool QelEditor::getRect(ERect** out) {
     return true;
 }
 
+ourSettingsRecord* QelEditor::currentRecord() const {
+    // A program switch on another thread replaces the pointer; it is published with release order.
+    return std::atomic_ref<ourSettingsRecord*>(plugin->currentSettings).load(std::memory_order_acquire);
+}
+
+long QelEditor::categoryOf(long program) const {
+    for (long c = 0; c < kNumCategories; ++c) {
+        const PresetCategory& row = plugin->presetCategories[c];
+        if (program >= row.firstPreset && program < row.firstPreset + row.presetCount) return c;
+    }
+    return -1;
+}
+
 bool QelEditor::isWindowOpen() const { return frame != nullptr && frame->isOpen(); }
 
 bool QelEditor::onUiThread() const { return std::this_thread::get_id() == uiThread.load(); }
@@ -162,7 +171,7 @@ bool QelEditor::open(void* window) {
     AEffGUIEditor::open(window);
     // Everything recorded before now is shown by the fresh controls.
     pendingParameters.store(0);
-    pendingProgram.store(false);
+    pendingProgram.store(kNoProgram);
 
     loadImages();
     const long width = widthOf(bmpBackground);
@@ -395,7 +404,7 @@ void QelEditor::valueChanged(CDrawContext* /*context*/, CControl* control) {
 }
 
 void QelEditor::processDisplayText(long code, long index) {
-    ourSettingsRecord* record = plugin->currentSettings;
+    ourSettingsRecord* record = currentRecord();
     char text[kTextSize] = {};
     float number = 0.0f;
     const bool slider = index >= 0 && index < kSliders;
@@ -404,8 +413,8 @@ void QelEditor::processDisplayText(long code, long index) {
         if (slider && valueFields[index]) {
             valueFields[index]->getText(text);
             if (readNumber(text, &number)) {
-                const float lo = readSliderFloat(record->sliderMin[index]);
-                const float hi = readSliderFloat(record->sliderMax[index]);
+                const float lo = loadSliderFloat(record->sliderMin[index]);
+                const float hi = loadSliderFloat(record->sliderMax[index]);
                 if (lo > number)
                     number = lo;
                 else if (number > hi)
@@ -457,14 +466,14 @@ void QelEditor::updateDisplayText(long code, long index) {
     char text[kTextSize] = {};
     const bool inUse = plugin->IsSliderActive(index);
     if (code > kFieldDescription || code < kFieldValue) return;
-    const ourSettingsRecord* record = plugin->currentSettings;
+    const ourSettingsRecord* record = currentRecord();
     const bool slider = index >= 0 && index < kSliders;
     switch (code) {
     case kFieldValue:
         if (slider && valueFields[index]) {
             if (inUse) {
                 valueFields[index]->setValue(plugin->getParameter(static_cast<std::int32_t>(index)));
-                slidervalue2string(readSliderFloat(record->sliderValue[index]), text);
+                slidervalue2string(loadSliderFloat(record->sliderValue[index]), text);
                 valueFields[index]->setText(text);
             } else {
                 valueFields[index]->setText(" ");
@@ -477,7 +486,7 @@ void QelEditor::updateDisplayText(long code, long index) {
         if (field) {
             if (inUse) {
                 slidervalue2string(
-                    readSliderFloat(code == kFieldMin ? record->sliderMin[index] : record->sliderMax[index]), text);
+                    loadSliderFloat(code == kFieldMin ? record->sliderMin[index] : record->sliderMax[index]), text);
                 field->setText(text);
             } else {
                 field->setText(" ");
@@ -509,12 +518,13 @@ void QelEditor::updateDisplayText(long code, long index) {
 }
 
 void QelEditor::setParameter(std::int32_t index, float value) {
+    if (index < 0 || index >= kSliders) return;
     if (!onUiThread()) {
-        if (index < 0 || index >= kSliders) return;
-        pendingValues[index].store(value, std::memory_order_relaxed);
         pendingParameters.fetch_or(1u << index, std::memory_order_release);
         return;
     }
+    // Shown now: an older change recorded by another thread must not overwrite it at idle.
+    pendingParameters.fetch_and(~(1u << index), std::memory_order_relaxed);
     showParameter(index, value);
 }
 
@@ -529,14 +539,20 @@ void QelEditor::showParameter(long index, float value) {
 }
 
 void QelEditor::updateNewProgram() {
+    // The caller has just switched the program on its own thread: the number is read there and handed over,
+    // so that idle does not read it while that thread may switch again.
+    const long program = plugin->getProgram();
     if (!onUiThread()) {
-        pendingProgram.store(true, std::memory_order_release);
+        // Parameter changes recorded before the switch belong to the old program; the refresh reads them all.
+        pendingParameters.store(0, std::memory_order_relaxed);
+        pendingProgram.store(program, std::memory_order_release);
         return;
     }
-    showNewProgram();
+    pendingProgram.store(kNoProgram, std::memory_order_relaxed);
+    showNewProgram(program);
 }
 
-void QelEditor::showNewProgram() {
+void QelEditor::showNewProgram(long program) {
     if (!isWindowOpen()) return;
     for (long i = 0; i < kSliders; ++i) {
         updateDisplayText(kFieldMin, i);
@@ -553,27 +569,31 @@ void QelEditor::showNewProgram() {
     updateDisplayText(kFieldDescription, 0);
     if (categoryList) {
         const long old = categoryList->selection;
-        const long c = plugin->GetPresetCategoryIndex();
+        const long c = categoryOf(program);
         categoryList->setItem(c);
         if (presetList) {
             if (old == c && presetList->itemCount > 0) {
-                if (c != -1) presetList->setItem(plugin->getProgram() - plugin->presetCategories[c].firstPreset);
+                if (c != -1) presetList->setItem(program - plugin->presetCategories[c].firstPreset);
             } else {
-                updatePresetList();
+                fillPresetList(program);
             }
         }
     }
 }
 
 void QelEditor::applyPendingChanges() {
-    if (pendingProgram.exchange(false, std::memory_order_acquire)) showNewProgram();
+    const long program = pendingProgram.exchange(kNoProgram, std::memory_order_acquire);
+    if (program != kNoProgram) showNewProgram(program);
+    // The effect's value now, which is never older than the one that was announced.
     std::uint32_t bits = pendingParameters.exchange(0, std::memory_order_acquire);
     for (long i = 0; bits != 0; ++i, bits >>= 1) {
-        if (bits & 1u) showParameter(i, pendingValues[i].load(std::memory_order_relaxed));
+        if (bits & 1u) showParameter(i, plugin->getParameter(static_cast<std::int32_t>(i)));
     }
 }
 
-void QelEditor::updatePresetList() {
+void QelEditor::updatePresetList() { fillPresetList(plugin->getProgram()); }
+
+void QelEditor::fillPresetList(long program) {
     if (!categoryList || !presetList || categoryList->selection < 0) return;
     const long c = categoryList->selection;
     const long first = plugin->presetCategories[c].firstPreset;
@@ -588,7 +608,7 @@ void QelEditor::updatePresetList() {
         presetScrollbar->setValue(0.0f);
         presetScrollbar->setActive(presetList->itemCount > presetList->visibleCount);
     }
-    if (plugin->GetPresetCategoryIndex() == c) presetList->setItem(plugin->getProgram() - first);
+    if (categoryOf(program) == c) presetList->setItem(program - first);
 }
 
 void QelEditor::updateProgramName(long index, char* name) {

@@ -18,6 +18,7 @@
 
 class AQel;
 class CBitmap;
+struct ourSettingsRecord;
 class QelListBox;
 class QelKickButton;
 class QelRandomizeKickButton;
@@ -152,14 +153,17 @@ private:
     void releaseImages();
     void buildControls();
     void showParameter(long index, float value);
-    void showNewProgram();
+    void showNewProgram(long program);
+    void fillPresetList(long program);
+    ourSettingsRecord* currentRecord() const;
+    long categoryOf(long program) const;
     bool onUiThread() const;
     void applyPendingChanges();
 
-    // Changes recorded by other threads: one bit per slider plus its latest 0..1 value, and a program flag.
+    // Changes recorded by other threads: one bit per changed slider, and the program switched to.
     std::atomic<std::uint32_t> pendingParameters{0};
-    std::atomic<float> pendingValues[kSliders] = {};
-    std::atomic<bool> pendingProgram{false};
+    static constexpr long kNoProgram = -1;
+    std::atomic<long> pendingProgram{kNoProgram};
     std::atomic<std::thread::id> uiThread{};
 };
 
