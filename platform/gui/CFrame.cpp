@@ -247,6 +247,8 @@ void CFrame::onMouseDown(const CPoint& where, long buttons) {
     CPoint w = where;
     mouse(context.get(), w, buttons);
     doubleClick = false;
+    // Show the outcome of each click before the next event: controls compare against what they last drew.
+    doIdleStuff();
 }
 
 void CFrame::onKeyEvent(VstKeyCode& keyCode, bool down) {

@@ -70,7 +70,8 @@ public:
     long onKeyUp(VstKeyCode& keyCode) override;
 
     // Toolkit events, as the X11 mapping table or a test produces them: a press with buttons (kLButton ...,
-    // modifiers, kDoubleClick) at where. Builds a context on the back buffer and calls mouse().
+    // modifiers, kDoubleClick) at where. Builds a context on the back buffer, calls mouse(), then redraws what
+    // the click changed.
     void onMouseDown(const CPoint& where, long buttons);
     // A key typed into the window: offered to the focus view, then to the editor (onKeyDown/onKeyUp).
     void onKeyEvent(VstKeyCode& keyCode, bool down);
