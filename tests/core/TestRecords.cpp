@@ -1,5 +1,6 @@
 #include "tests/core/TestRecords.h"
 
+#include <cmath>
 #include <cstring>
 
 ourSettingsRecord quietRecord() {
@@ -119,4 +120,28 @@ std::vector<std::uint8_t> makeLegacyFile(std::size_t size, std::uint8_t version)
         putBigEndian32(d + 4788, 0xA0B0C0D0);
     }
     return f;
+}
+
+static void setSlider(ourSettingsRecord* r, int s, int code, float lo, float hi, float value, const char* label) {
+    r->sliderTarget[s][0] = static_cast<std::int16_t>(code);
+    r->sliderFactor[s][0] = 1.0f;
+    r->sliderMin[s] = lo;
+    r->sliderMax[s] = hi;
+    r->sliderValue[s] = value;
+    std::strncpy(r->sliderLabel[s], label, kSliderLabelSize - 1);
+}
+
+ourSettingsRecord sliderRecord() {
+    ourSettingsRecord r = quietRecord();
+    addModule(&r, 0, sourceLeftInput, kindNone);
+    addModule(&r, 1, sourceNone, kindLowpass);
+    unroute(&r, 1);
+    r.rateUnit[2] = rateHertz;
+    setSlider(&r, 0, fieldCode(0, fieldLevelLeft), 0.0f, 100.0f, 50.0f, "Delay Time ms");
+    setSlider(&r, 1, fieldCode(1, fieldMainParam), 0.0f, 800.0f, 100.0f, "Cutoff Hz");
+    setSlider(&r, 2, fieldCode(2, fieldFrequency), 0.0f, 10.0f, 2.5f, "Feedback");
+    setSlider(&r, 3, 0, 0.0f, 10.0f, 7.0f, "Junk Label");
+    setSlider(&r, 4, fieldCode(3, fieldSlot0Amount), 5.0f, 5.0f, 5.0f, "-");
+    setSlider(&r, 5, fieldCode(0, fieldLevelRight), 0.0f, 100.0f, std::nanf(""), "Output Volume");
+    return r;
 }

@@ -16,6 +16,11 @@ void addModule(ourSettingsRecord* r, int m, std::uint16_t source, std::uint16_t 
 void addAudioLink(ourSettingsRecord* r, int from, int k, int to, float amount = 1.0f);
 void unroute(ourSettingsRecord* r, int m);
 
+// Slider 0 linear (module 0's left level), 1 cube (main parameter of a lowpass), 2 square (a frequency in Hz
+// up to 10), 3 inactive, 4 an empty range (a slot amount), 5 a stored value that is not a number (module 0's
+// right level). Module 0 takes the left input and is routed.
+ourSettingsRecord sliderRecord();
+
 // A legacy preset file image of the given size and format version, every field filled with a value that
 // tells it apart (see LegacyImportTest for the values).
 std::vector<std::uint8_t> makeLegacyFile(std::size_t size, std::uint8_t version);
