@@ -35,7 +35,8 @@ public:
 
     void create(int width, int height) {
         const int screen = DefaultScreen(display);
-        window = XCreateSimpleWindow(display, RootWindow(display, screen), 40, 40, static_cast<unsigned>(width),
+        // Away from the top left corner, where other window tests of the same display put theirs.
+        window = XCreateSimpleWindow(display, RootWindow(display, screen), 640, 440, static_cast<unsigned>(width),
                                      static_cast<unsigned>(height), 0, BlackPixel(display, screen),
                                      BlackPixel(display, screen));
         XSelectInput(display, window, StructureNotifyMask);
