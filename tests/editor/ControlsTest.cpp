@@ -12,6 +12,10 @@
 #include "editor/QelListBox.h"
 #include "editor/QelTextEdit.h"
 #include "editor/QelVerticalSliderLearnable.h"
+#include "platform/gui/CBitmap.h"
+#include "platform/gui/CDrawContext.h"
+#include "platform/gui/CFrame.h"
+#include "platform/gui/ScriptedPointer.h"
 
 namespace {
 
@@ -168,6 +172,52 @@ TEST(QelListBox, ARowHeightBelowOnePixelIsRefused) {
     EXPECT_EQ(list->itemHeight, 14);
     EXPECT_EQ(list->visibleCount, 7);
     list->forget();
+}
+
+}  // namespace
+
+namespace {
+
+// A slider alone in an offscreen frame, driven by the scripted pointer.
+struct SliderAlone : ::testing::Test {
+    void SetUp() override { frame = new CFrame(CRect(0, 0, 200, 300), nullptr, nullptr); }
+    void TearDown() override { delete frame; }
+    QelVerticalSliderLearnable* add(long iMinPos, long iMaxPos, CBitmap* handle) {
+        CPoint origin(0, 0);
+        auto* slider = new QelVerticalSliderLearnable(CRect(10, 20, 34, 220), &listener, 0, iMinPos, iMaxPos, handle,
+                                                      nullptr, origin, kBottom);
+        frame->addView(slider);
+        return slider;
+    }
+    void play(std::vector<PointerStep> steps) {
+        ScriptedPointer pointer(steps);
+        frame->setPointerSource(&pointer);
+        frame->onMouseDown(steps.front().where, steps.front().buttons);
+        frame->setPointerSource(nullptr);
+    }
+    CountingListener listener;
+    CFrame* frame = nullptr;
+};
+
+TEST_F(SliderAlone, AnEmptyHandleRangeIgnoresDragsAndDrawsANumberThatIsNot) {
+    CBitmap* handle = new CBitmap(20L, 12L);
+    QelVerticalSliderLearnable* slider = add(40, 40, handle);  // no travel at all
+    handle->forget();
+    slider->setValue(0.3f);
+    play({{{22, 60}, kLButton}, {{22, 10}, kLButton}, {{22, 10}, 0}});
+    EXPECT_EQ(slider->getValue(), 0.3f);
+    EXPECT_EQ(listener.changes, 0);
+    // The default-value click still works.
+    play({{{22, 60}, kLButton | kControl}, {{22, 60}, 0}});
+    EXPECT_EQ(slider->getValue(), 0.5f);
+    EXPECT_EQ(listener.changes, 1);
+
+    // Values that are not numbers, or far outside 0..1, draw without fault (see SliderGeometry for where).
+    COffscreenContext picture(frame, 200, 300);
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f}) {
+        slider->setValue(v);
+        slider->draw(&picture);
+    }
 }
 
 }  // namespace
