@@ -65,6 +65,16 @@ bool cairoWritePNG(void* surface, const char* path) {
     return cairo_surface_write_to_png(static_cast<cairo_surface_t*>(surface), path) == CAIRO_STATUS_SUCCESS;
 }
 
+unsigned char* cairoImagePixels(void* surface, long* stride) {
+    auto* s = static_cast<cairo_surface_t*>(surface);
+    if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+        return nullptr;
+    cairo_surface_flush(s);
+    *stride = cairo_image_surface_get_stride(s);
+    return cairo_image_surface_get_data(s);
+}
+
 CColor cairoPixel(void* surface, long x, long y) {
     auto* s = static_cast<cairo_surface_t*>(surface);
     if (!s || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||

@@ -14,5 +14,8 @@ void* cairoCreateXlibSurface(void* display, unsigned long drawable, void* visual
 // Copies area of src onto dst at the same place and flushes dst.
 void cairoCopyArea(void* dst, void* src, const CRect& area);
 bool cairoWritePNG(void* surface, const char* path);
+// The pixels of an ARGB image surface (native-endian 32-bit words, premultiplied) after a flush; null when
+// the surface is not such an image.
+unsigned char* cairoImagePixels(void* surface, long* stride);
 // Colour of one pixel of an image surface (alpha 0 outside).
 CColor cairoPixel(void* surface, long x, long y);

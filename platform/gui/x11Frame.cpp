@@ -180,11 +180,20 @@ private:
     void onKeyPress(XEvent& event, CFrame* frame);
     void onKeyRelease(XEvent& event, CFrame* frame);
     void onDestroy(XEvent& event, CFrame* frame);
-    // Reads the pointer events waiting for our window (drag loops); true when there were any.
-    bool drainPointerEvents();
-    unsigned int serverState(bool* ok);
+    // Takes the next pointer event waiting for our window (drag loops); false when there is none.
+    bool takePointerEvent();
+    bool pointerEventPending();
+
+    // Copies an area of the back buffer to the window: XPutImage straight from the back buffer's pixels
+    // when the window's visual stores them the same way (24 or 32 bits, 8 bits per colour), else through
+    // cairo's Xlib surface.
+    void copyToWindow(const CRect& area);
 
     Display* display = nullptr;
+    GC gc = nullptr;
+    bool directPixels = false;
+    int windowDepth = 0;
+    Visual* windowVisual = nullptr;
     Window parent = 0;
     Window window = 0;
     void* windowSurface = nullptr;
@@ -232,6 +241,15 @@ bool X11Platform::open(Window parentWindow) {
         window = 0;
         return false;
     }
+    windowDepth = pa.depth;
+    windowVisual = pa.visual;
+    directPixels = (pa.depth == 24 || pa.depth == 32) && pa.visual->red_mask == 0xFF0000 &&
+                   pa.visual->green_mask == 0x00FF00 && pa.visual->blue_mask == 0x0000FF &&
+                   ImageByteOrder(display) == LSBFirst;
+    if (directPixels) {
+        gc = XCreateGC(display, window, 0, nullptr);
+        return gc != nullptr;
+    }
     windowSurface = cairoCreateXlibSurface(display, window, pa.visual, static_cast<long>(w), static_cast<long>(h));
     return windowSurface != nullptr;
 }
@@ -241,6 +259,8 @@ X11Platform::~X11Platform() {
     if (display) {
         {
             ErrorTrap trap(display);
+            if (gc)
+                XFreeGC(display, gc);
             if (window && !windowGone)
                 XDestroyWindow(display, window);
         }
@@ -252,8 +272,33 @@ void X11Platform::present(const CRect& area) {
     if (!isOpen())
         return;
     ErrorTrap trap(display);
-    cairoCopyArea(windowSurface, backBuffer, area);
+    copyToWindow(area);
     XFlush(display);
+}
+
+void X11Platform::copyToWindow(const CRect& area) {
+    if (!directPixels) {
+        cairoCopyArea(windowSurface, backBuffer, area);
+        return;
+    }
+    long stride = 0;
+    unsigned char* pixels = cairoImagePixels(backBuffer, &stride);
+    if (!pixels)
+        return;
+    CRect r = area;
+    r.bound(CRect(0, 0, width, height));
+    if (r.isEmpty())
+        return;
+    // The image borrows the back buffer's memory; it must not free it.
+    XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0,
+                                 reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), 32, static_cast<int>(stride));
+    if (!image)
+        return;
+    XPutImage(display, window, gc, image, static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.left),
+              static_cast<int>(r.top), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()));
+    image->data = nullptr;
+    XDestroyImage(image);
 }
 
 void X11Platform::dispatch(XEvent& event, CFrame* frame) {
@@ -337,45 +382,47 @@ void X11Platform::onDestroy(XEvent& event, CFrame* /*frame*/) {
         windowGone = true;
 }
 
-bool X11Platform::drainPointerEvents() {
-    bool any = false;
+bool X11Platform::takePointerEvent() {
     XEvent event;
-    while (XCheckWindowEvent(display, window, kPointerMask, &event)) {
-        any = true;
-        // A press during a drag only updates the state; it is not a new click.
-        if (event.type == ButtonPress) {
-            pointer = CPoint(event.xbutton.x, event.xbutton.y);
-            heldButtons = buttonsOfState(event.xbutton.state) | bitOfButton(event.xbutton.button);
-        } else {
-            dispatch(event, nullptr);
-        }
+    if (!XCheckWindowEvent(display, window, kPointerMask, &event))
+        return false;
+    // A press during a drag only updates the state; it is not a new click.
+    if (event.type == ButtonPress) {
+        pointer = CPoint(event.xbutton.x, event.xbutton.y);
+        modifiers = modifiersOfState(event.xbutton.state);
+        heldButtons = buttonsOfState(event.xbutton.state) | bitOfButton(event.xbutton.button);
+    } else {
+        dispatch(event, nullptr);
     }
-    return any;
+    return true;
 }
 
-unsigned int X11Platform::serverState(bool* ok) {
-    Window root, child;
-    int rx, ry, wx, wy;
-    unsigned int mask = 0;
-    *ok = XQueryPointer(display, window, &root, &child, &rx, &ry, &wx, &wy, &mask) != 0;
-    return mask;
+bool X11Platform::pointerEventPending() {
+    XEvent event;
+    if (!XCheckWindowEvent(display, window, kPointerMask, &event))
+        return false;
+    XPutBackEvent(display, &event);
+    return true;
 }
 
 long X11Platform::mouseButtons() {
     if (!isOpen())
         return 0;
     ErrorTrap trap(display);
-    drainPointerEvents();
-    bool ok = false;
-    const unsigned int state = serverState(&ok);
-    if (ok)
-        modifiers = modifiersOfState(state); // modifier keys change without pointer events
-    if (heldButtons && ok && !buttonsOfState(state)) {
-        // The server has no button down: the release is on its way or was lost (a broken grab).
-        XSync(display, False);
-        drainPointerEvents();
-        if (heldButtons)
-            heldButtons = 0;
+    // The state as of the last pointer event taken (drag loops take one per location query, so that every
+    // movement is seen even when the release is already queued). With nothing queued, the server's state
+    // is the truth: it gives modifier keys pressed meanwhile and a release that never reached us.
+    if (pointerEventPending())
+        return heldButtons | modifiers;
+    XSync(display, False);
+    if (pointerEventPending())
+        return heldButtons | modifiers;
+    Window root, child;
+    int rx, ry, wx, wy;
+    unsigned int state = 0;
+    if (XQueryPointer(display, window, &root, &child, &rx, &ry, &wx, &wy, &state)) {
+        modifiers = modifiersOfState(state);
+        heldButtons &= buttonsOfState(state);
     }
     return heldButtons | modifiers;
 }
@@ -384,12 +431,12 @@ CPoint X11Platform::mouseLocation() {
     if (!isOpen())
         return pointer;
     ErrorTrap trap(display);
-    if (!drainPointerEvents()) {
+    if (!takePointerEvent()) {
         // Nothing new: wait a little for the pointer so that drag loops do not spin.
         XFlush(display);
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         if (poll(&fd, 1, kPointerWaitMs) > 0)
-            drainPointerEvents();
+            takePointerEvent();
     }
     return pointer;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/gui/FramePlatform.h"
 #include "platform/gui/vstgui.h"
@@ -16,6 +17,7 @@
 // Xlib's macros (None, Bool, Status ...) come last so that they cannot collide with the headers above.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cairo-xlib.h>
 #include <cairo.h>
 
@@ -159,6 +161,97 @@ TEST_F(HostWindow, FrameOpensInsideTheHostWindowReactsToAClickAndShowsTheArt) {
     const std::string path = std::string(QEL_SNAPSHOT_DIR) + "/gui-window.png";
     EXPECT_EQ(cairo_surface_write_to_png(shown, path.c_str()), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(shown);
+}
+
+// Records the buttons of every click that reaches it.
+class ClickRecorder : public CView {
+public:
+    explicit ClickRecorder(const CRect& r) : CView(r) {}
+    void mouse(CDrawContext*, CPoint& where, long buttons) override {
+        clicks.push_back(buttons);
+        lastWhere = where;
+    }
+    std::vector<long> clicks;
+    CPoint lastWhere;
+};
+
+TEST_F(HostWindow, PointerKeysAndModifiersAreMappedOntoTheToolkit) {
+    frame = std::make_unique<CFrame>(CRect(0, 0, 640, 420),
+                                     reinterpret_cast<void*>(static_cast<std::uintptr_t>(parent)), &editor);
+    editor.setFrame(frame.get());
+    ASSERT_TRUE(frame->isOpen());
+    auto* recorder = new ClickRecorder(CRect(400, 300, 500, 400));
+    frame->addView(recorder);
+    auto* field = new CTextEdit(CRect(100, 100, 160, 120), &listener, 7, "0.500", nullptr, kDoubleClickStyle);
+    frame->addView(field);
+    auto* handle = new CBitmap(131);
+    auto* back = new CBitmap(129);
+    auto* slider = new CVerticalSlider(CRect(278, 82, 318, 268), &listener, 2, 90, 190, handle, back, CPoint(0, 0),
+                                       kBottom);
+    handle->forget();
+    back->forget();
+    slider->setValue(0.5f);
+    frame->addView(slider);
+    ASSERT_TRUE(pumpUntil([&] { return !frame->isDirty(); }));
+    const int screen = DefaultScreen(display);
+    auto key = [&](KeySym sym, bool down) {
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, sym), down ? True : False, CurrentTime);
+    };
+    auto tap = [&](KeySym sym) {
+        key(sym, true);
+        key(sym, false);
+    };
+
+    // Right click with shift, then a left click with Ctrl and Alt.
+    XTestFakeMotionEvent(display, screen, 420, 310, CurrentTime);
+    key(XK_Shift_L, true);
+    XTestFakeButtonEvent(display, 3, True, CurrentTime);
+    XTestFakeButtonEvent(display, 3, False, CurrentTime);
+    key(XK_Shift_L, false);
+    key(XK_Control_L, true);
+    key(XK_Alt_L, true);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    key(XK_Alt_L, false);
+    key(XK_Control_L, false);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return recorder->clicks.size() >= 2; }));
+    EXPECT_EQ(recorder->clicks[0], kRButton | kShift);
+    EXPECT_EQ(recorder->clicks[1], kLButton | kControl | kAlt);
+    EXPECT_EQ(recorder->lastWhere, CPoint(420, 310));
+
+    // A drag on the slider's handle, all of it queued before the window looks: the drag loop reads the
+    // motion and the release in order. 20 pixels up raise the value by 20 / 100.
+    XTestFakeMotionEvent(display, screen, 298, 82 + 50 + 10, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeMotionEvent(display, screen, 298, 82 + 50 + 10 - 20, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return !log.empty() && log.back() == "end 2"; }));
+    EXPECT_NEAR(slider->getValue(), 0.7f, 1e-5f);
+
+    // A double click starts editing; keys typed into the window edit the text; Return commits.
+    XTestFakeMotionEvent(display, screen, 130, 110, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return true; }));
+    EXPECT_FALSE(field->isEditing()) << "one click is not enough with the double-click style";
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return field->isEditing(); }));
+    tap(XK_7);
+    tap(XK_BackSpace);
+    tap(XK_4);
+    tap(XK_2);
+    tap(XK_Return);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return !field->isEditing(); }));
+    char text[256];
+    field->getText(text);
+    EXPECT_STREQ(text, "0.50042");
+    EXPECT_EQ(log.back(), "value 7 0");
 }
 
 TEST_F(HostWindow, AnExposeOnlyMarksTheAreaForTheNextIdle) {
