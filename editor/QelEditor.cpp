@@ -14,7 +14,7 @@
 #include "platform/gui/CBitmap.h"
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
-#include "editor/QelOsStubs.h"
+#include "platform/os/CautionAlert.h"
 
 namespace {
 
