@@ -444,3 +444,39 @@ TEST(EditorLifetime, DestroyingTheEffectWithTheWindowOpenClosesIt) {
 
 }  // namespace
 }  // namespace qeltest
+
+namespace qeltest {
+namespace {
+
+// A host that names itself gets fields that edit on a double click, and they keep that style after an edit.
+TEST(EditorTextStyle, NamedHostFieldsEditOnDoubleClickAndKeepTheStyle) {
+    PluginHost host(&inProcessEntry);  // product "qeltest"
+    AQel* effect = host.object<AQel>();
+    QelEditor* editor = effect->qelEditor();
+    ASSERT_EQ(editor->textEditStyle, 0x2000);
+    ASSERT_TRUE(editor->open(nullptr));
+    CFrame* frame = editor->getFrame();
+    editor->idle();
+    QelTextEditWrap* field = editor->descriptionField;
+    EXPECT_EQ(field->getStyle(), 0x2000);
+    EXPECT_EQ(editor->minFields[0]->getStyle(), 0x2000);
+
+    const CRect& r = field->getViewSize();
+    const CPoint where((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ScriptedPointer pointer({{where, kLButton}, {where, 0}});
+    frame->setPointerSource(&pointer);
+    frame->onMouseDown(where, kLButton);  // a single click does not edit
+    EXPECT_FALSE(field->isEditing());
+    field->setStyle(0);  // whatever style editing leaves behind
+    frame->onMouseDown(where, kLButton | kDoubleClick);
+    frame->setPointerSource(nullptr);
+    ASSERT_TRUE(field->isEditing());
+    VstKeyCode enter{0, kVirtReturn, 0};
+    EXPECT_TRUE(editor->onKeyDown(enter));
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(field->getStyle(), 0x2000);
+    editor->close();
+}
+
+}  // namespace
+}  // namespace qeltest
