@@ -51,7 +51,6 @@ constexpr ImageSlot kImages[] = {
 long widthOf(const CBitmap* bitmap) { return bitmap ? bitmap->getWidth() : 0; }
 long heightOf(const CBitmap* bitmap) { return bitmap ? bitmap->getHeight() : 0; }
 
-
 // Reads one number as the standard formatted input "%f" does; only a finite number counts.
 bool readNumber(const char* text, float* number) {
     float value = 0.0f;
