@@ -1,6 +1,5 @@
 #include "platform/gui/cairoGlue.h"
 
-#include <cairo-xlib.h>
 #include <cairo.h>
 
 void* cairoCreateImage(long width, long height, CColor color) {
@@ -34,29 +33,6 @@ void* cairoCreateContext(void* surface) {
 void cairoDestroyContext(void* context) {
     if (context)
         cairo_destroy(static_cast<cairo_t*>(context));
-}
-
-void* cairoCreateXlibSurface(void* display, unsigned long drawable, void* visual, long width, long height) {
-    cairo_surface_t* s = cairo_xlib_surface_create(static_cast<Display*>(display), drawable,
-                                                   static_cast<Visual*>(visual), static_cast<int>(width),
-                                                   static_cast<int>(height));
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    return s;
-}
-
-void cairoCopyArea(void* dst, void* src, const CRect& area) {
-    if (!dst || !src || area.isEmpty())
-        return;
-    cairo_t* cr = cairo_create(static_cast<cairo_surface_t*>(dst));
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, static_cast<cairo_surface_t*>(src), 0, 0);
-    cairo_rectangle(cr, area.left, area.top, area.width(), area.height());
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(static_cast<cairo_surface_t*>(dst));
 }
 
 bool cairoWritePNG(void* surface, const char* path) {

@@ -9,10 +9,6 @@ void* cairoCreateImage(long width, long height, CColor color);
 void cairoDestroySurface(void* surface);
 void* cairoCreateContext(void* surface);
 void cairoDestroyContext(void* context);
-// A surface drawing into an X drawable (display, drawable, visual as Xlib gives them).
-void* cairoCreateXlibSurface(void* display, unsigned long drawable, void* visual, long width, long height);
-// Copies area of src onto dst at the same place and flushes dst.
-void cairoCopyArea(void* dst, void* src, const CRect& area);
 bool cairoWritePNG(void* surface, const char* path);
 // The pixels of an ARGB image surface (native-endian 32-bit words, premultiplied) after a flush; null when
 // the surface is not such an image.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/gui/CFrame.h"
 #include "platform/gui/FramePlatform.h"
@@ -185,9 +186,10 @@ private:
     bool pointerEventPending();
 
     // Copies an area of the back buffer to the window: XPutImage straight from the back buffer's pixels
-    // when the window's visual stores them the same way (24 or 32 bits, 8 bits per colour), else through
-    // cairo's Xlib surface.
+    // when the window's visual stores them the same way (24 or 32 bits, 8 bits per colour), else pixel by
+    // pixel into the visual's own format (other true-colour depths; palette visuals are not served).
     void copyToWindow(const CRect& area);
+    void copyConverted(const unsigned char* pixels, long stride, const CRect& r);
 
     Display* display = nullptr;
     GC gc = nullptr;
@@ -196,7 +198,6 @@ private:
     Visual* windowVisual = nullptr;
     Window parent = 0;
     Window window = 0;
-    void* windowSurface = nullptr;
     bool windowGone = false;
     long heldButtons = 0;
     long modifiers = 0;
@@ -246,16 +247,11 @@ bool X11Platform::open(Window parentWindow) {
     directPixels = (pa.depth == 24 || pa.depth == 32) && pa.visual->red_mask == 0xFF0000 &&
                    pa.visual->green_mask == 0x00FF00 && pa.visual->blue_mask == 0x0000FF &&
                    ImageByteOrder(display) == LSBFirst;
-    if (directPixels) {
-        gc = XCreateGC(display, window, 0, nullptr);
-        return gc != nullptr;
-    }
-    windowSurface = cairoCreateXlibSurface(display, window, pa.visual, static_cast<long>(w), static_cast<long>(h));
-    return windowSurface != nullptr;
+    gc = XCreateGC(display, window, 0, nullptr);
+    return gc != nullptr && !trap.failed();
 }
 
 X11Platform::~X11Platform() {
-    cairoDestroySurface(windowSurface);
     if (display) {
         {
             ErrorTrap trap(display);
@@ -277,10 +273,6 @@ void X11Platform::present(const CRect& area) {
 }
 
 void X11Platform::copyToWindow(const CRect& area) {
-    if (!directPixels) {
-        cairoCopyArea(windowSurface, backBuffer, area);
-        return;
-    }
     long stride = 0;
     unsigned char* pixels = cairoImagePixels(backBuffer, &stride);
     if (!pixels)
@@ -289,6 +281,10 @@ void X11Platform::copyToWindow(const CRect& area) {
     r.bound(CRect(0, 0, width, height));
     if (r.isEmpty())
         return;
+    if (!directPixels) {
+        copyConverted(pixels, stride, r);
+        return;
+    }
     // The image borrows the back buffer's memory; it must not free it.
     XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0,
                                  reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
@@ -319,6 +315,53 @@ void X11Platform::pumpEvents(CFrame& frame) {
         if (event.xany.window == window)
             dispatch(event, &frame);
     }
+}
+
+namespace {
+
+// Places an 8-bit colour component into a visual's mask (any width and position).
+unsigned long intoMask(unsigned value, unsigned long mask) {
+    if (!mask)
+        return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1))
+        ++shift;
+    int bits = 0;
+    while ((mask >> (shift + bits)) & 1)
+        ++bits;
+    const unsigned long scaled = bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8) : value >> (8 - bits);
+    return (scaled << shift) & mask;
+}
+
+} // namespace
+
+void X11Platform::copyConverted(const unsigned char* pixels, long stride, const CRect& r) {
+    if (windowVisual->c_class != TrueColor && windowVisual->c_class != DirectColor)
+        return;
+    const unsigned w = static_cast<unsigned>(r.width());
+    const unsigned h = static_cast<unsigned>(r.height());
+    XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0, nullptr, w, h,
+                                 32, 0);
+    if (!image)
+        return;
+    image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * h));
+    if (!image->data) {
+        XDestroyImage(image);
+        return;
+    }
+    for (unsigned y = 0; y < h; ++y) {
+        const unsigned char* row = pixels + (r.top + static_cast<long>(y)) * stride + 4 * r.left;
+        for (unsigned x = 0; x < w; ++x) {
+            std::uint32_t p;
+            std::memcpy(&p, row + 4 * x, 4);
+            XPutPixel(image, static_cast<int>(x), static_cast<int>(y),
+                      intoMask((p >> 16) & 0xFF, windowVisual->red_mask) |
+                          intoMask((p >> 8) & 0xFF, windowVisual->green_mask) |
+                          intoMask(p & 0xFF, windowVisual->blue_mask));
+        }
+    }
+    XPutImage(display, window, gc, image, 0, 0, static_cast<int>(r.left), static_cast<int>(r.top), w, h);
+    XDestroyImage(image); // frees the pixels too
 }
 
 void X11Platform::onExpose(XEvent& event, CFrame* frame) {

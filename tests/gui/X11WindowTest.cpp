@@ -92,6 +92,20 @@ struct HostWindow : ::testing::Test {
         __builtin_memcpy(&p, row + 4 * x, 4);
         return p & 0xFFFFFF;
     }
+    // Whether the window shows the colour at (x, y): exact on 24-bit displays, within the lost low bits on
+    // shallower ones.
+    ::testing::AssertionResult shows(cairo_surface_t* image, int x, int y, CColor c) {
+        const int tolerance = DefaultDepth(display, DefaultScreen(display)) >= 24 ? 0 : 8;
+        const std::uint32_t p = pixel(image, x, y);
+        const int got[3] = {static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        const int want[3] = {c.red, c.green, c.blue};
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(got[i] - want[i]) > tolerance)
+                return ::testing::AssertionFailure() << "at " << x << "," << y << " the window shows " << got[0] << ","
+                                                     << got[1] << "," << got[2] << " instead of " << want[0] << ","
+                                                     << want[1] << "," << want[2];
+        return ::testing::AssertionSuccess();
+    }
 };
 
 TEST_F(HostWindow, FrameOpensInsideTheHostWindowReactsToAClickAndShowsTheArt) {
@@ -153,9 +167,7 @@ TEST_F(HostWindow, FrameOpensInsideTheHostWindowReactsToAClickAndShowsTheArt) {
     COffscreenContext expectedPicture(nullptr, 640, 420);
     frame->draw(&expectedPicture);
     for (const CPoint p : {CPoint(60, 30), CPoint(300, 150), CPoint(298, 60), CPoint(230, 55), CPoint(600, 390)}) {
-        const CColor c = expectedPicture.getPixel(p.h, p.v);
-        const std::uint32_t want = (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue;
-        EXPECT_EQ(pixel(shown, static_cast<int>(p.h), static_cast<int>(p.v)), want) << p.h << "," << p.v;
+        EXPECT_TRUE(shows(shown, static_cast<int>(p.h), static_cast<int>(p.v), expectedPicture.getPixel(p.h, p.v)));
     }
     std::filesystem::create_directories(QEL_SNAPSHOT_DIR);
     const std::string path = std::string(QEL_SNAPSHOT_DIR) + "/gui-window.png";
@@ -273,8 +285,7 @@ TEST_F(HostWindow, AnExposeOnlyMarksTheAreaForTheNextIdle) {
     cairo_surface_t* shown = grabWindow();
     COffscreenContext expectedPicture(nullptr, 200, 100);
     frame->draw(&expectedPicture);
-    const CColor c = expectedPicture.getPixel(50, 25);
-    EXPECT_EQ(pixel(shown, 50, 25), (std::uint32_t{c.red} << 16) | (std::uint32_t{c.green} << 8) | c.blue);
+    EXPECT_TRUE(shows(shown, 50, 25, expectedPicture.getPixel(50, 25)));
     cairo_surface_destroy(shown);
 }
 
