@@ -1,5 +1,6 @@
 #include "platform/vst/AudioEffect.h"
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -169,7 +170,8 @@ std::intptr_t AudioEffect::dispatcher(std::int32_t opcode, std::int32_t index, s
             setSampleRate(opt);
             return 0;
         case effSetBlockSize:
-            setBlockSize(static_cast<std::int32_t>(value));
+            // A size that does not fit the interface's 32 bits counts as none (0) rather than wrapping.
+            setBlockSize(value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value) : 0);
             return 0;
         case effMainsChanged:
             if (value)

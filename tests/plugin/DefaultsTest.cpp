@@ -363,6 +363,8 @@ TEST(HostNumbers, BlockSizesBelowOneAreIgnored) {
         host.setBlockSize(size);
         EXPECT_EQ(q.getmaxframesize(), 256);
     }
+    host.dispatch(effSetBlockSize, 0, (std::intptr_t{1} << 32) + 16);  // would wrap to 16
+    EXPECT_EQ(q.getmaxframesize(), 256);
     host.resume();
     const qeltest::Stereo in = qeltest::Stereo::ramp(1000);
     const qeltest::Stereo out = host.process(in);
