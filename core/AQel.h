@@ -126,7 +126,6 @@ public:
     bool SetSliderMax(long index, float value);
     void RandomizeSliders();
     void UndoParameterChanges();
-    void PostUpdate_Parameter(long index);
 
     // MIDI. Whatever thread the host delivers events on; a program change waits for the processing lock.
     std::int32_t processEvents(VstEvents* events) override;

@@ -94,14 +94,16 @@ std::int32_t AQel::savesettings(void** data, bool isPreset) {
     // changing under the copy; the byte order is converted after it is released.
     lockProcessing();
     UpdateParameters();
+    // The fixed words are copied; the controller table, which MIDI learn may change meanwhile, one entry at a
+    // time; the random byte is new and the spare bytes are zero.
     ChunkHeader header;
-    std::memcpy(&header, chunkHeader, sizeof header);
+    std::memset(&header, 0, sizeof header);
+    std::memcpy(&header, chunkHeader, offsetof(ChunkHeader, midiCC));
     for (int i = 0; i < kMidiCCCount; ++i) {
         header.midiCC[i] = loadShared(chunkHeader->midiCC[i]);
         header.midiChannel[i] = loadShared(chunkHeader->midiChannel[i]);
     }
     header.randomByte = static_cast<std::uint8_t>(std::rand() & 0xB7);
-    std::memset(header.spareBytes, 0, sizeof header.spareBytes);
     auto* records = reinterpret_cast<ourSettingsRecord*>(chunkBuffer + kChunkHeaderSize);
     std::int32_t size;
     if (isPreset) {

@@ -113,19 +113,13 @@ void sliderValueText(float value, char* text, std::size_t textSize) {
 }
 
 bool paramUnitIsHz(const ourSettingsRecord* record, long index) {
-    if (!record || index < 0 || index >= kNumSliders || !sliderIsActive(*record, static_cast<int>(index)))
-        return false;
+    if (!record || !isSliderIndex(index) || !sliderIsActive(*record, static_cast<int>(index))) return false;
     const char* label = record->sliderLabel[index];
     for (int i = 0; i < 30; ++i)
         if (lower(label[i]) == 'h' && lower(label[i + 1]) == 'z') return true;
-    // The text from position 30 on has at most two characters inside the field, so it never reads "freq".
-    const char* tail = label + 30;
-    const std::size_t tailLength = boundedLength(tail, kSliderLabelSize - 30);
-    static const char freq[] = "freq";
-    if (tailLength != sizeof freq - 1) return false;
-    for (std::size_t i = 0; i < tailLength; ++i)
-        if (lower(tail[i]) != freq[i]) return false;
-    return true;
+    // The text from position 30 on has at most two characters inside the field, so it never equals "freq";
+    // nothing past the field is read.
+    return false;
 }
 
 // ---- The effect's slider parameters ----
