@@ -418,3 +418,61 @@ TEST(QelSplashScreenAddress, IsABoundedCopy) {
 
 }  // namespace
 }  // namespace qeltest
+
+namespace qeltest {
+namespace {
+
+// Which of a control's stacked images was drawn: the one that matches the drawing at the most opaque pixels
+// (blended pixels depend on what lies under them); -1 when two match equally well.
+long drawnImage(CControl* control, CBitmap* stack, long imageHeight, long count, CPoint from = CPoint(0, 0)) {
+    const CRect& r = control->getViewSize();
+    COffscreenContext window(control->getFrame(), 640, 420);
+    control->draw(&window);
+    COffscreenContext images(stack);
+    std::vector<long> matches(static_cast<std::size_t>(count), 0);
+    for (long y = 0; y < r.height(); ++y) {
+        for (long x = 0; x < r.width(); ++x) {
+            const CColor shown = window.getPixel(r.left + x, r.top + y);
+            for (long k = 0; k < count; ++k) {
+                const CColor c = images.getPixel(from.h + x, from.v + k * imageHeight + y);
+                if (c.alpha == 255 && c == shown) ++matches[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+    long best = 0;
+    for (long k = 1; k < count; ++k)
+        if (matches[k] > matches[best]) best = k;
+    for (long k = 0; k < count; ++k)
+        if (k != best && matches[k] == matches[best]) return -1;
+    return best;
+}
+
+TEST_F(EditorInteraction, IndicatorAndRandomiseButtonDrawTheImageOfTheirState) {
+    QelOnOffButtonSemiHidden* midi = editor->midiIndicator;
+    const long h = midi->getViewSize().height();
+    midi->setValue(0.0f);
+    EXPECT_EQ(drawnImage(midi, editor->bmpMidiIndicator, h, 3), 0);
+    midi->setValue(1.0f);
+    EXPECT_EQ(drawnImage(midi, editor->bmpMidiIndicator, h, 3), 1);
+    midi->pressed = true;
+    EXPECT_EQ(drawnImage(midi, editor->bmpMidiIndicator, h, 3), 2);
+    midi->setValue(0.0f);
+    EXPECT_EQ(drawnImage(midi, editor->bmpMidiIndicator, h, 3), 0);
+    midi->pressed = false;
+
+    QelRandomizeKickButton* random = editor->randomizeButton;
+    const long rh = random->getHeightOfOneImage();
+    EXPECT_EQ(drawnImage(random, editor->bmpRandomize, rh, 3), 0);
+    random->setValue(1.0f);
+    EXPECT_EQ(drawnImage(random, editor->bmpRandomize, rh, 3), 1);
+    random->alternateMode = true;
+    EXPECT_EQ(drawnImage(random, editor->bmpRandomize, rh, 3), 2);
+    random->setValue(7.0f);  // drawn clamped to the control's range
+    EXPECT_EQ(drawnImage(random, editor->bmpRandomize, rh, 3), 2);
+    EXPECT_EQ(random->getValue(), 1.0f);
+    random->setValue(0.0f);
+    EXPECT_EQ(drawnImage(random, editor->bmpRandomize, rh, 3), 0);
+}
+
+}  // namespace
+}  // namespace qeltest
