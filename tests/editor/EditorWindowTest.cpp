@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "platform/gui/CBitmap.h"
+#include "platform/os/CautionAlert.h"
 
 namespace qeltest {
 namespace {
@@ -476,6 +477,31 @@ TEST(EditorTextStyle, NamedHostFieldsEditOnDoubleClickAndKeepTheStyle) {
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(field->getStyle(), 0x2000);
     editor->close();
+}
+
+}  // namespace
+}  // namespace qeltest
+
+namespace qeltest {
+namespace {
+
+std::vector<std::string> alertArguments;
+int recordAlert(const char* const argv[]) {
+    for (const char* const* a = argv; *a; ++a) alertArguments.emplace_back(*a);
+    return 0;
+}
+
+TEST_F(EditorTest, MemoryWarningTellsTheUserWithTheProductsWords) {
+    alertArguments.clear();
+    SetCautionAlertSpawner(&recordAlert);
+    editor->NotEnoughMemoryWarning();
+    SetCautionAlertSpawner(nullptr);
+    const std::string expected =
+        "Not enough available memory to load Qelvane!\n\nYou need more memory available to load the Qelvane "
+        "plugin.  Try quitting another running app or installing more physical RAM.";
+    bool found = false;
+    for (const std::string& a : alertArguments) found |= a == expected;
+    EXPECT_TRUE(found);
 }
 
 }  // namespace
