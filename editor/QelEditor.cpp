@@ -171,6 +171,7 @@ bool QelEditor::open(void* window) {
     // Everything recorded before now is shown by the fresh controls.
     pendingParameters.store(0);
     pendingProgram.store(kNoProgram);
+    pendingNames.store(false);
 
     loadImages();
     const long width = widthOf(bmpBackground);
@@ -581,12 +582,23 @@ void QelEditor::showNewProgram(long program) {
 }
 
 void QelEditor::applyPendingChanges() {
+    if (pendingNames.exchange(false, std::memory_order_acquire)) refreshPresetNames();
     const long program = pendingProgram.exchange(kNoProgram, std::memory_order_acquire);
     if (program != kNoProgram) showNewProgram(program);
     // The effect's value now, which is never older than the one that was announced.
     std::uint32_t bits = pendingParameters.exchange(0, std::memory_order_acquire);
     for (long i = 0; bits != 0; ++i, bits >>= 1) {
         if (bits & 1u) showParameter(i, plugin->getParameter(static_cast<std::int32_t>(i)));
+    }
+}
+
+void QelEditor::refreshPresetNames() {
+    if (!categoryList || !presetList || categoryList->selection < 0) return;
+    const long first = plugin->presetCategories[categoryList->selection].firstPreset;
+    for (long k = 0; k < presetList->itemCount; ++k) {
+        char name[kTextSize] = {};
+        plugin->getProgramNameIndexed(0, static_cast<std::int32_t>(first + k), name);
+        presetList->setItemText(k, name);
     }
 }
 
@@ -598,11 +610,7 @@ void QelEditor::fillPresetList(long program) {
     const long first = plugin->presetCategories[c].firstPreset;
     const long n = plugin->presetCategories[c].presetCount;
     presetList->recreateList(n);
-    for (long k = 0; k < n; ++k) {
-        char name[kTextSize] = {};
-        plugin->getProgramNameIndexed(0, static_cast<std::int32_t>(first + k), name);
-        presetList->setItemText(k, name);
-    }
+    refreshPresetNames();
     if (presetScrollbar) {
         presetScrollbar->setValue(0.0f);
         presetScrollbar->setActive(presetList->itemCount > presetList->visibleCount);
@@ -611,6 +619,11 @@ void QelEditor::fillPresetList(long program) {
 }
 
 void QelEditor::updateProgramName(long index, char* name) {
+    if (!onUiThread()) {
+        // The name may not outlive the call: idle reads the shown rows' names again.
+        pendingNames.store(true, std::memory_order_release);
+        return;
+    }
     if (!categoryList || !presetList) return;
     const long c = categoryList->selection;
     if (c < 0) return;

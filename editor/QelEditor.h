@@ -4,9 +4,9 @@
 // back into the effect.
 //
 // Threads: everything runs on the host's UI thread (the thread that opens the window and calls idle),
-// except setParameter and updateNewProgram, which the effect may call from any thread (host parameter and
-// program calls, MIDI). From another thread they only record the change (atomics, no lock, no control
-// touched); the next idle applies it.
+// except setParameter, updateNewProgram and updateProgramName, which the effect may call from any thread
+// (host parameter and program calls, MIDI). From another thread they only record the change (atomics, no
+// lock, no control touched); the next idle applies it.
 #pragma once
 
 #include <atomic>
@@ -82,7 +82,6 @@ public:
     void processDisplayText(long code, long index);
     void updateDisplayText(long code, long index);
     void updatePresetList();
-    void updateProgramName(long index, char* name);
     void UpdatePresetsScrollbar(long offset, long maxOffset, void* source);
     long getCurrentSelectedPreset();
     void controlMidiSelect(long index);
@@ -95,6 +94,7 @@ public:
     // --- Any thread (applied at once on the UI thread, recorded for idle on any other) ---
     void setParameter(std::int32_t index, float value) override;
     void updateNewProgram();
+    void updateProgramName(long index, char* name);
 
     bool isWindowOpen() const;
 
@@ -155,6 +155,7 @@ private:
     void showParameter(long index, float value);
     void showNewProgram(long program);
     void fillPresetList(long program);
+    void refreshPresetNames();
     ourSettingsRecord* currentRecord() const;
     long categoryOf(long program) const;
     bool onUiThread() const;
@@ -164,6 +165,7 @@ private:
     std::atomic<std::uint32_t> pendingParameters{0};
     static constexpr long kNoProgram = -1;
     std::atomic<long> pendingProgram{kNoProgram};
+    std::atomic<bool> pendingNames{false};
     std::atomic<std::thread::id> uiThread{};
 };
 

@@ -47,6 +47,14 @@ TEST_F(EditorThreads, ChangesFromAnotherThreadWaitForIdle) {
     EXPECT_EQ(editor->sliders[1]->getValue(), 1.0f);
 }
 
+TEST_F(EditorThreads, ProgramNamesFromAnotherThreadAreReadAgainAtIdle) {
+    std::thread([&] { host->setProgramName("Renamed elsewhere"); }).join();
+    const long row = kFixtureProgram - effect->presetCategories[1].firstPreset;
+    EXPECT_STRNE(editor->presetList->itemText(row), "Renamed elsewhere");
+    editor->idle();
+    EXPECT_STREQ(editor->presetList->itemText(row), "Renamed elsewhere");
+}
+
 TEST_F(EditorThreads, ParameterAndProgramTrafficWhileTheEditorIdlesAndIsDragged) {
     const long other = effect->presetCategories[1].firstPreset;  // "Chorus", the fixture's neighbour
     writeFixtureRecord(effect->presetBank[other]);
