@@ -476,3 +476,29 @@ TEST_F(EditorInteraction, IndicatorAndRandomiseButtonDrawTheImageOfTheirState) {
 
 }  // namespace
 }  // namespace qeltest
+
+namespace qeltest {
+namespace {
+
+TEST_F(EditorInteraction, AboutBoxRefusedAsModalViewCountsAsShownUntilTheNextClick) {
+    QelSplashScreen* about = editor->aboutBox;
+    const CRect small = about->getViewSize();
+    const CPoint inside((small.left + small.right) / 2, (small.top + small.bottom) / 2);
+    ASSERT_TRUE(frame->setModalView(editor->sliders[5]));  // another modal view holds the frame
+    COffscreenContext context(frame, 640, 420);
+    CPoint where = inside;
+    about->mouse(&context, where, kLButton);
+    EXPECT_EQ(about->getValue(), 1.0f);
+    EXPECT_EQ(about->getViewSize(), small);
+    EXPECT_EQ(frame->getModalView(), editor->sliders[5]);
+    ASSERT_TRUE(frame->setModalView(nullptr));
+
+    click(inside);  // the closing path
+    EXPECT_EQ(about->getValue(), 0.0f);
+    EXPECT_EQ(about->getViewSize(), small);
+    EXPECT_EQ(frame->getModalView(), nullptr);
+    EXPECT_TRUE(launched.empty());
+}
+
+}  // namespace
+}  // namespace qeltest
