@@ -36,8 +36,7 @@ float QelSliderGeometry::valueAt(long v, long g) const {
 QelVerticalSliderLearnable::QelVerticalSliderLearnable(const CRect& size, CControlListener* listener, long tag,
                                                        long iMinPos, long iMaxPos, CBitmap* handle,
                                                        CBitmap* background, CPoint& offset, long style)
-    : CVerticalSlider(size, listener, tag, iMinPos, iMaxPos, handle, background, offset, style),
-      sliderStyle(style) {
+    : CVerticalSlider(size, listener, tag, iMinPos, iMaxPos, handle, background, offset, style) {
     geom.controlTop = size.top;
     geom.handleHeight = handle ? handle->getHeight() : 0;
     geom.range = iMaxPos - iMinPos;

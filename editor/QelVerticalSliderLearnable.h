@@ -49,5 +49,4 @@ private:
     void drag(CDrawContext* context, CPoint& where, long clickButtons, long grab);
 
     QelSliderGeometry geom;
-    long sliderStyle;
 };
