@@ -98,6 +98,7 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
     }
     if (!(style & kNoTextStyle) && string && *string) {
         context->setFont(fontID, 0, txtFace);
+        context->setFillColor(backColor); // behind opaque text
         if (style & kShadowText) {
             CRect shadow = size;
             shadow.offset(1, 1);

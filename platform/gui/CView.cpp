@@ -28,6 +28,8 @@ long CView::onKeyDown(VstKeyCode& /*keyCode*/) { return -1; }
 long CView::onKeyUp(VstKeyCode& /*keyCode*/) { return -1; }
 
 void CView::setViewSize(const CRect& rect, bool invalid) {
+    if (invalid && pParentFrame && pParentFrame != this)
+        pParentFrame->invalidRect(size); // what the view covered until now shows the background again
     size = rect;
     mouseableArea = rect;
     if (invalid)

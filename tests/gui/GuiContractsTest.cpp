@@ -1,8 +1,11 @@
 // Contracts of the toolkit that the editor relies on, on the offscreen back end with a scripted pointer.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "platform/gui/ScriptedPointer.h"
@@ -179,6 +182,28 @@ TEST_F(FrameFixture, IdleRedrawsOnlyDirtyViewsAndRecordsNothingOnOtherCalls) {
     frame->doIdleStuff();
     EXPECT_EQ(a->draws, 2);
     EXPECT_EQ(b->draws, 2);
+}
+
+TEST_F(FrameFixture, AMovedViewLeavesTheBackgroundBehind) {
+    auto* v = new CountingView(CRect(10, 10, 20, 20), 1);
+    frame->addView(v);
+    frame->doIdleStuff();
+    v->setViewSize(CRect(30, 10, 40, 20));
+    frame->doIdleStuff();
+    const std::string path = ::testing::TempDir() + "qel-moved-view.png";
+    ASSERT_TRUE(frame->writeBackBuffer(path.c_str()));
+    cairo_surface_t* shown = cairo_image_surface_create_from_png(path.c_str());
+    std::remove(path.c_str());
+    ASSERT_EQ(cairo_surface_status(shown), CAIRO_STATUS_SUCCESS);
+    auto at = [&](int x, int y) {
+        const auto* row = cairo_image_surface_get_data(shown) + y * cairo_image_surface_get_stride(shown);
+        std::uint32_t p;
+        std::memcpy(&p, row + 4 * x, 4);
+        return p & 0xFFFFFF;
+    };
+    EXPECT_EQ(at(15, 15), 0x000000u) << "the old place shows the (black) background again";
+    EXPECT_EQ(at(35, 15), 0xFF0000u);
+    cairo_surface_destroy(shown);
 }
 
 TEST_F(FrameFixture, ClicksGoToTheTopmostViewOrTheModalView) {
