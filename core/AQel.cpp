@@ -194,7 +194,7 @@ void AQel::processReplacing(float** inputs, float** outputs, std::int32_t frames
         UpdateParameters();
         if (dspEngine) {
             const float sr = getsamplerate();
-            // The engine's buffers hold one announced block: a longer block is rendered piece by piece.
+            // The engine's buffers hold one announced block: a longer block is rendered as several shorter ones.
             const std::int32_t maxFrames = getmaxframesize() > 0 ? getmaxframesize() : 1;
             float* in[2];
             float* out[2];

@@ -72,7 +72,9 @@ std::string PluginHost::defaultPluginPath() {
 PluginHost::PluginHost(HostConfig cfg) : PluginHost(defaultPluginPath(), std::move(cfg)) {}
 
 PluginHost::PluginHost(const std::string& pluginPath, HostConfig cfg) : config(std::move(cfg)) {
-    library_ = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose, as the libraries it pulls in keep process-wide caches that would otherwise be
+    // reported as leaked once their module is gone.
+    library_ = dlopen(pluginPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library_) throw std::runtime_error(std::string("cannot load plug-in: ") + dlerror());
     auto entry = reinterpret_cast<EntryFunction>(dlsym(library_, "VSTPluginMain"));
     if (!entry) {

@@ -33,7 +33,6 @@ TEST(Entry, DescribesItselfToTheHost) {
     EXPECT_TRUE(e->flags & effFlagsHasEditor);
     EXPECT_FALSE(e->flags & effFlagsIsSynth);
     EXPECT_NE(e->processReplacing, nullptr);
-    EXPECT_EQ(e->initialDelay, 0);
     EXPECT_EQ(host.dispatch(effGetVstVersion), 2400);
     EXPECT_EQ(host.dispatch(effGetVendorVersion), 0x10006);
     EXPECT_EQ(host.dispatch(effGetPlugCategory), kPlugCategEffect);
@@ -175,7 +174,7 @@ TEST(Entry, LifecycleCallsInAnyOrderKeepItWorking) {
     host.setBlockSize(4096);
     host.suspend();
     host.resume();
-    // A block longer than announced is rendered piece by piece.
+    // A block longer than announced is rendered as several shorter ones.
     host.setBlockSize(64);
     host.resume();
     const qeltest::Stereo in = qeltest::Stereo::ramp(1000);

@@ -45,7 +45,9 @@ std::string Plugin::defaultPath() {
 }
 
 Plugin::Plugin(const std::string& path) {
-    library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept mapped after dlclose, as the libraries it pulls in keep process-wide caches that would otherwise be
+    // reported as leaked once their module is gone.
+    library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library_) throw std::runtime_error(std::string("cannot load ") + path + ": " + dlerror());
     using Entry = AEffect* (*)(audioMasterCallback);
     auto entry = reinterpret_cast<Entry>(dlsym(library_, "VSTPluginMain"));
