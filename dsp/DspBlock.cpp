@@ -99,6 +99,9 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
                     delaySlice[m][c] = delayMemory + static_cast<long>(slice) * sliceLength;
             }
         }
+        // A channel this call does not render gets no slice: one left from an earlier block may by now lie in
+        // another line's slice or past the memory, and block processing still fills an active channel 1.
+        for (int c = nch; c < kNumChannels; ++c) delaySlice[m][c] = nullptr;
 
         int n = (r.moduleSource[m] == sourceNone || r.moduleSource[m] == sourceInternalLfo) ? 0 : 1;
         for (int j = 0; j < kNumModules; ++j) {

@@ -179,6 +179,32 @@ TEST(Hardening, CallsWithoutBuffersOrWithOneChannelAreSafe) {
     EXPECT_EQ(0.0f, out[5]);
 }
 
+// A one-channel call hands out no slice to channel 1, yet block processing still fills channel 1 of a module
+// whose channel 1 is active: it must not write through a slice left from an earlier two-channel block, which
+// may by now lie inside another line's slice (or past the memory, once the slices have grown).
+TEST(Hardening, AOneChannelCallWritesNoSliceLeftFromAnEarlierBlock) {
+    if (EngineRig::kThroughEffect) GTEST_SKIP() << "the effect always renders two channels";
+    EngineRig rig;
+    for (int m = 0; m < 8; ++m) rig.Module(m, sourceLeftInput, kindDelay);
+    rig.Prepare();
+    rig.Run(Signal{Ramp(512), {}});  // slices of 2^15: module 1's channel 1 gets the one at 3 x 2^15
+    for (int m = 2; m < 8; ++m) rig.Off(m);
+    rig.Route(0, 1, 0);  // module 0: channel 0 only
+    rig.Route(1, 0, 1);  // module 1 stays off bus 0; its channel 1 is active
+    // Module 0's slice is now 2^17 long and holds 3 x 2^15: a stray write there from module 1's channel 1
+    // comes 2^15 frames after module 0 wrote the same position, so a delay longer than that reads it.
+    rig.rec->timeSamples[0] = 40000.0f;
+    rig.Prepare();
+    constexpr std::size_t kFrames = 282 * 512;
+    std::vector<float> in = Ramp(kFrames), out(kFrames, 0.0f);
+    for (std::size_t done = 0; done < kFrames; done += 512) {
+        float* ins[1] = {in.data() + done};
+        float* outs[1] = {out.data() + done};
+        rig.engine->DoDSPProcessing(ins, outs, 1, 512, 44100.0f, true);
+    }
+    for (std::size_t n = 40000; n < kFrames; ++n) ASSERT_EQ(in[n - 40000], out[n]) << n;  // in, as guarded
+}
+
 TEST(Buffers, UpdateBufferSizeReportsChangesAndClearBuffersZeroes) {
     if (EngineRig::kThroughEffect) GTEST_SKIP() << "the engine alone";
     DspValues values{};
