@@ -199,6 +199,11 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     PrecomputeNumMods(channels);
     BlockProcessSomeOscs(frames, channels, inputs, rate.sr);
 
+    // A non-finite sample resets the engine at once, so that a single bad value costs one silent sample; further
+    // ones in the same block only mark a second reset at its end, because a source that stays non-finite would
+    // otherwise clear the whole delay memory on every frame.
+    bool resetDone = false;
+    bool resetPending = false;
     for (unsigned long f = 0; f < frames; ++f) {
         for (int m = 0; m < kNumModules; ++m) {
             if (r.moduleEnabled[m] != 0) {
@@ -242,8 +247,16 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
 
         v.writePosition += 1;
         if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
-        if (nonFinite) ResetAfterNonFinite();
+        if (nonFinite) {
+            if (resetDone) {
+                resetPending = true;
+            } else {
+                ResetAfterNonFinite();
+                resetDone = true;
+            }
+        }
     }
+    if (resetPending) ResetAfterNonFinite();
     primed = 1;
 }
 

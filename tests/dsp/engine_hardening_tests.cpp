@@ -132,6 +132,33 @@ TEST(Hardening, ANonFiniteSampleLeavesAsZeroAndResetsTheEngine) {
     EXPECT_FALSE(rig.engine->TakeNonFiniteReset());
 }
 
+// A module that stays non-finite (here a filter whose Q is not a number) resets the engine once when its first
+// sample is silenced, not on every frame: a reset per frame clears the whole delay memory each time, far too slow
+// for the audio thread, and holds every healthy module at its first sample after a reset.
+TEST(Hardening, AModuleThatStaysNonFiniteResetsTheEngineOnceNotEveryFrame) {
+    auto sineOnBusOne = [](EngineRig& rig) {
+        rig.Module(1, sourceSine, kindNone);
+        rig.rec->oscFrequency[1] = 1000.0f;
+        rig.Route(1, 0, 1);
+    };
+    EngineRig rig, fresh;
+    rig.Module(0, sourceLeftInput, kindLowpass);  // block-rate, on bus 0 only
+    rig.rec->filterQ[0] = kNaN;
+    rig.Route(0, 1, 0);
+    sineOnBusOne(rig);
+    rig.Prepare();
+    fresh.Off(0);
+    sineOnBusOne(fresh);
+    fresh.Prepare();
+    const Signal out = rig.Run(Signal{Ramp(512), {}});
+    const Signal expected = fresh.Silence(512);
+    ExpectAllFinite(out);
+    EXPECT_TRUE(rig.engine->TakeNonFiniteReset());
+    EXPECT_EQ(0.0f, out.left[300]);
+    // Reset after frame 0, the sine then runs on as from a fresh start.
+    for (std::size_t n = 1; n < 512; ++n) ASSERT_EQ(expected.right[n - 1], out.right[n]) << n;
+}
+
 TEST(Hardening, BlocksLongerThanTheBuffersAreRenderedInPieces) {
     EngineRig whole(64), pieces(64);
     for (EngineRig* rig : {&whole, &pieces}) {
