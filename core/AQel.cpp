@@ -146,7 +146,10 @@ std::int32_t AQel::getmaxframesize() { return getBlockSize(); }
 
 void AQel::updateLatencyAndDelay() {
     latencySeconds = CalcLatency();
-    setInitialDelay(saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * latencySeconds));
+    // A delay time below zero (a corrupt chunk or legacy file, or one rescaled from a negative stored rate)
+    // makes the figure negative, which no host can compensate: the host is told no latency instead.
+    const std::int32_t samples = saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * latencySeconds);
+    setInitialDelay(samples > 0 ? samples : 0);
 }
 
 void AQel::initialize() {

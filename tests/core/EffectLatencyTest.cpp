@@ -37,6 +37,16 @@ TEST(LatencyAndTailThroughTheHost, ReportedAfterEveryRestoreAndSwitch) {
         {"routed generator",
          [](ourSettingsRecord* r) { addModule(r, 0, sourceSawtooth, kindNone); }, 0, 0},
         {"nothing routed", [](ourSettingsRecord* r) { addModule(r, 0, sourceLeftInput, kindSampleHold); }, 0, 66150},
+        // A negative delay time (written directly, or rescaled from a negative stored rate) is no latency the
+        // host could compensate.
+        {"routed input delay of negative time",
+         [](ourSettingsRecord* r) { addModule(r, 0, sourceLeftInput, kindDelay, -4410.0f); }, 0, 66150},
+        {"routed input delay stored at a negative rate",
+         [](ourSettingsRecord* r) {
+             r->sampleRate = -1;
+             addModule(r, 0, sourceLeftInput, kindDelay, 4410.0f);
+         },
+         0, 66150},
     };
     PluginHost host;
     host.setSampleRate(44100.0f);
