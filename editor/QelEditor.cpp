@@ -523,8 +523,8 @@ void QelEditor::setParameter(std::int32_t index, float value) {
         pendingParameters.fetch_or(1u << index, std::memory_order_release);
         return;
     }
-    // Shown now: an older change recorded by another thread must not overwrite it at idle.
-    pendingParameters.fetch_and(~(1u << index), std::memory_order_relaxed);
+    // Shown now. A change recorded by another thread stays recorded: it may have reached the effect after
+    // this value did, and idle shows the effect's value, which is never older than this one.
     showParameter(index, value);
 }
 
