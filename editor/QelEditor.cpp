@@ -647,13 +647,16 @@ long QelEditor::getCurrentSelectedPreset() {
 
 void QelEditor::controlMidiSelect(long index) {
     plugin->ParamMidiSelect(index);
+    // A tag that is no slider (the scrollbar's) changes no learn state, so it moves no learn handle either:
+    // the slider that waits for a controller keeps showing it.
+    if (index < 0 || index >= kSliders) return;
     for (int i = 0; i < kSliders; ++i) {
         if (sliders[i] && sliders[i]->getHandle() == bmpHandleLearn) {
             sliders[i]->setHandle(bmpHandle);
             sliders[i]->setDirty(true);
         }
     }
-    if (index >= 0 && index < kSliders && index == plugin->GetLearner() && sliders[index]) {
+    if (index == plugin->GetLearner() && sliders[index]) {
         sliders[index]->setHandle(bmpHandleLearn);
         sliders[index]->setDirty(true);
     }
