@@ -523,8 +523,8 @@ void QelEditor::setParameter(std::int32_t index, float value) {
         pendingParameters.fetch_or(1u << index, std::memory_order_release);
         return;
     }
-    // Shown now: an older change recorded by another thread must not overwrite it at idle.
-    pendingParameters.fetch_and(~(1u << index), std::memory_order_relaxed);
+    // Shown now. A change recorded by another thread stays recorded: it may have reached the effect after
+    // this value did, and idle shows the effect's value, which is never older than this one.
     showParameter(index, value);
 }
 
@@ -647,13 +647,16 @@ long QelEditor::getCurrentSelectedPreset() {
 
 void QelEditor::controlMidiSelect(long index) {
     plugin->ParamMidiSelect(index);
+    // A tag that is no slider (the scrollbar's) changes no learn state, so it moves no learn handle either:
+    // the slider that waits for a controller keeps showing it.
+    if (index < 0 || index >= kSliders) return;
     for (int i = 0; i < kSliders; ++i) {
         if (sliders[i] && sliders[i]->getHandle() == bmpHandleLearn) {
             sliders[i]->setHandle(bmpHandle);
             sliders[i]->setDirty(true);
         }
     }
-    if (index >= 0 && index < kSliders && index == plugin->GetLearner() && sliders[index]) {
+    if (index == plugin->GetLearner() && sliders[index]) {
         sliders[index]->setHandle(bmpHandleLearn);
         sliders[index]->setDirty(true);
     }

@@ -60,7 +60,7 @@ void QelVerticalSliderLearnable::draw(CDrawContext* context) {
             bitmap->draw(&picture, rect, from);
     };
     paint(windowBackground, local, CPoint(where.left, where.top), transparent);
-    paint(active ? getBackground() : inactiveBackground, local, getBackOffset(), transparent);
+    paint(active ? getBackground() : inactiveBackground, local, getOffset(), transparent);
     if (active) {
         CBitmap* handle = getHandle();
         const long top = geom.handleTop(getValue());

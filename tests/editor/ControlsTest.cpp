@@ -220,4 +220,20 @@ TEST_F(SliderAlone, AnEmptyHandleRangeIgnoresDragsAndDrawsANumberThatIsNot) {
     }
 }
 
+TEST_F(SliderAlone, DrawsItsBackgroundFromTheSlidersBackgroundOffset) {
+    CBitmap* back = new CBitmap(128);
+    CPoint offset(60, 30);
+    auto* slider = new QelVerticalSliderLearnable(CRect(10, 20, 34, 220), &listener, 0, 20, 200, nullptr, back,
+                                                  offset, kBottom);
+    frame->addView(slider);
+    COffscreenContext drawn(frame, 200, 300);
+    slider->draw(&drawn);
+    COffscreenContext expected(nullptr, 24, 200);
+    back->draw(&expected, CRect(0, 0, 24, 200), offset);
+    back->forget();
+    for (long y = 0; y < 200; y += 13)
+        for (long x = 0; x < 24; x += 5)
+            EXPECT_EQ(drawn.getPixel(10 + x, 20 + y), expected.getPixel(x, y)) << x << "," << y;
+}
+
 }  // namespace

@@ -161,6 +161,22 @@ TEST_F(EditorInteraction, MidiLearnByRightClickShowsTheIndicatorUntilAController
     EXPECT_EQ(editor->sliders[3]->getHandle(), editor->bmpHandle);
 }
 
+TEST_F(EditorInteraction, RightClickOnTheScrollbarLeavesTheLearnHandleOnTheLearner) {
+    clickControl(editor->sliders[2], kRButton);
+    ASSERT_EQ(effect->GetLearner(), 2);
+    for (long c = 0; c < kNumCategories; ++c)
+        if (effect->presetCategories[c].presetCount > 22) editor->categoryList->setItem(c);
+    editor->updatePresetList();
+    ASSERT_TRUE(editor->presetScrollbar->isActive()) << "a category with more rows than the list shows";
+
+    // The scrollbar is a learnable slider too, but its tag is no parameter: learning stays on slider 2.
+    clickControl(editor->presetScrollbar, kRButton);
+    editor->idle();
+    EXPECT_TRUE(effect->IsLearning());
+    EXPECT_EQ(effect->GetLearner(), 2);
+    EXPECT_EQ(editor->sliders[2]->getHandle(), editor->bmpHandleLearn);
+}
+
 TEST_F(EditorInteraction, ClickReleasedOnTheIndicatorUnassigns) {
     clickControl(editor->sliders[0], kRButton);
     host->sendMidi({{0xB0, 20, 0}});  // slider 0 bound to controller 20

@@ -47,6 +47,17 @@ TEST_F(EditorThreads, ChangesFromAnotherThreadWaitForIdle) {
     EXPECT_EQ(editor->sliders[1]->getValue(), 1.0f);
 }
 
+TEST_F(EditorThreads, AUiNotificationDoesNotDropANewerValueFromAnotherThread) {
+    // The UI thread has stored 0.25 in the effect; before its notification reaches the editor, another
+    // thread stores 0.75 and records the change. The effect holds 0.75, and so must the slider after idle.
+    std::thread([&] { host->setParameter(0, 0.75f); }).join();
+    editor->setParameter(0, 0.25f);
+    EXPECT_EQ(editor->sliders[0]->getValue(), 0.25f);
+    editor->idle();
+    EXPECT_FLOAT_EQ(editor->sliders[0]->getValue(), effect->getParameter(0));
+    EXPECT_EQ(textOf(editor->valueFields[0]), "75.00");
+}
+
 TEST_F(EditorThreads, ProgramNamesFromAnotherThreadAreReadAgainAtIdle) {
     std::thread([&] { host->setProgramName("Renamed elsewhere"); }).join();
     const long row = kFixtureProgram - effect->presetCategories[1].firstPreset;
