@@ -541,15 +541,17 @@ void QelEditor::showParameter(long index, float value) {
 void QelEditor::updateNewProgram() {
     // The caller has just switched the program on its own thread: the number is read there and handed over,
     // so that idle does not read it while that thread may switch again.
-    const long program = plugin->getProgram();
     if (!onUiThread()) {
+        const long program = plugin->getProgram();
         // Parameter changes recorded before the switch belong to the old program; the refresh reads them all.
         pendingParameters.store(0, std::memory_order_relaxed);
         pendingProgram.store(program, std::memory_order_release);
         return;
     }
-    pendingProgram.store(kNoProgram, std::memory_order_relaxed);
-    showNewProgram(program);
+    // Drop what another thread recorded before reading the number: a switch recorded after this point is
+    // newer and stays for idle.
+    pendingProgram.store(kNoProgram);
+    showNewProgram(plugin->getProgram());
 }
 
 void QelEditor::showNewProgram(long program) {
