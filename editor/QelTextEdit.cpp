@@ -16,42 +16,47 @@ long editorTextStyle(CControlListener* listener) {
     return editor ? editor->textEditStyle : 0;
 }
 
-void drawInactive(CControl* field, CBitmap* inactiveBitmap, CDrawContext* context) {
+}  // namespace
+
+QelTextField::QelTextField(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
+                           const char* text, long style)
+    : CTextEdit(size, listener, tag, text, background, style) {
+    setStyle(editorTextStyle(listener));
+}
+
+void QelTextField::drawInactive(CDrawContext* context) {
     if (!inactiveBitmap) return;
-    const CRect& where = field->getViewSize();
-    const CPoint& offset = field->getBackOffset();
-    if (field->getTransparency())
+    const CRect& where = getViewSize();
+    const CPoint& offset = getBackOffset();
+    if (getTransparency())
         inactiveBitmap->drawTransparent(context, where, offset);
     else
         inactiveBitmap->draw(context, where, offset);
 }
 
-}  // namespace
+void QelTextField::mouse(CDrawContext* context, CPoint& where, long buttons) {
+    if (QelEditor* editor = QelEditorOf(listener)) editor->MouseHit(this);
+    if (active) CTextEdit::mouse(context, where, buttons);
+}
+
+void QelTextField::looseFocus(CDrawContext* context) {
+    CTextEdit::looseFocus(context);
+    setStyle(editorTextStyle(listener));
+}
 
 QelTextEdit::QelTextEdit(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
                          const char* text, long style)
-    : CTextEdit(size, listener, tag, text, background, style) {
-    setStyle(editorTextStyle(listener));
-}
+    : QelTextField(size, listener, tag, background, text, style) {}
 
 void QelTextEdit::draw(CDrawContext* context) {
     if (active) {
         CTextEdit::draw(context);
     } else {
-        drawInactive(this, inactiveBitmap, context);
+        drawInactive(context);
     }
     setDirty(false);
 }
 
-void QelTextEdit::mouse(CDrawContext* context, CPoint& where, long buttons) {
-    if (QelEditor* editor = QelEditorOf(listener)) editor->MouseHit(this);
-    if (active) CTextEdit::mouse(context, where, buttons);
-}
-
-void QelTextEdit::looseFocus(CDrawContext* context) {
-    CTextEdit::looseFocus(context);
-    setStyle(editorTextStyle(listener));
-}
 
 long QelBreakLines(const char* text, long n, long lineCount, QelLineSpan* spans) {
     if (text == nullptr || spans == nullptr || lineCount < 1 || n < 0) return 0;
@@ -90,15 +95,13 @@ long QelBreakLines(const char* text, long n, long lineCount, QelLineSpan* spans)
 
 QelTextEditWrap::QelTextEditWrap(const CRect& size, CControlListener* listener, long tag, long lines,
                                  CBitmap* background, const char* text, long style)
-    : CTextEdit(size, listener, tag, text, background, style),
-      lineCount(lines < 1 ? 1 : (lines > kMaxLines ? kMaxLines : lines)) {
-    setStyle(editorTextStyle(listener));
-}
+    : QelTextField(size, listener, tag, background, text, style),
+      lineCount(lines < 1 ? 1 : (lines > kMaxLines ? kMaxLines : lines)) {}
 
 void QelTextEditWrap::draw(CDrawContext* context) {
     drawnLines = 0;
     if (!active) {
-        drawInactive(this, inactiveBitmap, context);
+        drawInactive(context);
         setDirty(false);
         return;
     }
@@ -145,12 +148,3 @@ void QelTextEditWrap::draw(CDrawContext* context) {
     setDirty(false);
 }
 
-void QelTextEditWrap::mouse(CDrawContext* context, CPoint& where, long buttons) {
-    if (QelEditor* editor = QelEditorOf(listener)) editor->MouseHit(this);
-    if (active) CTextEdit::mouse(context, where, buttons);
-}
-
-void QelTextEditWrap::looseFocus(CDrawContext* context) {
-    CTextEdit::looseFocus(context);
-    setStyle(editorTextStyle(listener));
-}

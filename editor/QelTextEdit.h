@@ -5,11 +5,10 @@
 
 #include "platform/gui/Controls.h"
 
-class QelTextEdit : public CTextEdit {
+// What both fields share: the active state with its inactive picture, the mouse hand-over to the editor and
+// the editor's text style after an edit.
+class QelTextField : public CTextEdit {
 public:
-    QelTextEdit(const CRect& size, CControlListener* listener, long tag, CBitmap* background, const char* text,
-                long style);
-
     void setActive(bool on) {
         if (on == active) return;
         active = on;
@@ -18,13 +17,24 @@ public:
     bool isActive() const { return active; }
     void setInactiveBitmap(CBitmap* bitmap) { inactiveBitmap = bitmap; }
 
-    void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, long buttons = -1) override;
     void looseFocus(CDrawContext* context = nullptr) override;
 
-private:
+protected:
+    QelTextField(const CRect& size, CControlListener* listener, long tag, CBitmap* background, const char* text,
+                 long style);
+    void drawInactive(CDrawContext* context);
+
     bool active = true;
     CBitmap* inactiveBitmap = nullptr;  // owned by the editor
+};
+
+class QelTextEdit : public QelTextField {
+public:
+    QelTextEdit(const CRect& size, CControlListener* listener, long tag, CBitmap* background, const char* text,
+                long style);
+
+    void draw(CDrawContext* context) override;
 };
 
 // One line of a wrapped text: the characters begin .. end - 1.
@@ -38,22 +48,12 @@ struct QelLineSpan {
 // skipped), or inside a word when there is none. Returns the number of lines written into spans.
 long QelBreakLines(const char* text, long n, long lineCount, QelLineSpan* spans);
 
-class QelTextEditWrap : public CTextEdit {
+class QelTextEditWrap : public QelTextField {
 public:
     QelTextEditWrap(const CRect& size, CControlListener* listener, long tag, long lineCount, CBitmap* background,
                     const char* text, long style);
 
-    void setActive(bool on) {
-        if (on == active) return;
-        active = on;
-        setDirty(true);
-    }
-    bool isActive() const { return active; }
-    void setInactiveBitmap(CBitmap* bitmap) { inactiveBitmap = bitmap; }
-
     void draw(CDrawContext* context) override;
-    void mouse(CDrawContext* context, CPoint& where, long buttons = -1) override;
-    void looseFocus(CDrawContext* context = nullptr) override;
 
     // The number of lines and their rectangles of the last drawing (for tests and the snapshot).
     long lastLineCount() const { return drawnLines; }
@@ -64,8 +64,6 @@ private:
     static constexpr long kMaxLines = 8;
 
     long lineCount;
-    bool active = true;
-    CBitmap* inactiveBitmap = nullptr;  // owned by the editor
     long drawnLines = 0;
     CRect drawnRects[kMaxLines];
     QelLineSpan drawnSpans[kMaxLines] = {};
