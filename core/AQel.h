@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "platform/vst/AudioEffectX.h"
 
 class AQelDsp;
@@ -42,7 +42,7 @@ struct ProcessingLock {
 };
 
 // A factory preset loader: writes its category's records into bank[first] onward, returns first + count.
-using PresetLoader = long (*)(ourSettingsRecord* bank, long first);
+using PresetLoader = long (*)(ourSettingsRecord* bank, long first);  // as in the category table
 
 class AQel : public AudioEffectX {
 public:

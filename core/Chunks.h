@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 inline constexpr std::uint32_t kChunkHeaderWords = 7;  // the 32-bit words before the controller table
 

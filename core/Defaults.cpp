@@ -48,60 +48,16 @@ void AQel::DspReset() {
 
 void AQel::CreateEmptySettings(ourSettingsRecord* record, long channels) {
     if (!record) return;
-    if (channels > kNumChannels) channels = kNumChannels;
-    ourSettingsRecord& r = *record;
-    r.recordVersion = kRecordVersion;
-    r.sampleRate = hostSampleRate;
-    r.recordFlags = static_cast<std::uint16_t>(plugFlags & ~dspStateBits);
+    std::uint16_t flags = static_cast<std::uint16_t>(plugFlags & ~dspStateBits);
     if (dspValues)
-        r.recordFlags = static_cast<std::uint16_t>(r.recordFlags | dspValues->recordStateBits |
-                                                   (dspValues->recordStateBit2 << 2));
-    for (int m = 0; m < kNumModules; ++m) {
-        r.dcOffset[m] = 0.0f;
-        for (int k = 0; k < kNumSlots; ++k) {
-            r.modTarget[m][k] = static_cast<std::int16_t>((m + 1) % kNumModules);
-            r.modType[m][k] = modNone;
-            r.modAmount[m][k] = 1.0f;
-        }
-        r.envelopeDecay[m] = 0.98f;
-        r.envelopeThreshold[m] = 0.0f;
-        r.rateUnitApplied[m] = rateHertz;
-        r.filterFrequency[m] = 40.0f;
-        r.filterQ[m] = 1.0f;
-        r.oscFrequency[m] = 440.0f;
-        r.initialPhase[m] = 0.0f;
-        r.moduleWordA[m] = 9;
-        r.moduleFloatA[m] = 1.0f;
-        r.moduleWordB[m] = 4;
-        r.moduleEnabled[m] = 0;
-        r.skewAmount[m] = 0.0f;
-        r.trackerMinLag[m] = 40;
-        r.trackerInterval[m] = static_cast<float>(hostSampleRate) * 0.04f;
-        r.trackerMaxLag[m] = 200;
-        r.powerExponent[m] = 40.0f;
-        r.moduleKind[m] = kindNone;
-        r.quantizeStep[m] = 1.0f;
-        r.timeSamples[m] = 0.0f;
-        r.moduleSource[m] = sourceLeftInput;
-        for (long c = 0; c < channels; ++c) {
-            r.oscPhase[m][c] = 0.0f;
-            r.gainModCount[m][c] = 0;
-            r.filterFreqAbsCount[m][c] = 0;
-            r.trackedPitch[m][c] = 0.0f;
-            r.outputRoute[m][c] = 1;
-            r.outputLevel[m][c] = 1.0f;
-        }
-    }
+        flags = static_cast<std::uint16_t>(flags | dspValues->recordStateBits | (dspValues->recordStateBit2 << 2));
+    FillEmptyRecord(*record, hostSampleRate, flags, channels);
     if (dspValues)
         for (int b = 0; b < kNumOutputBuses; ++b) {
             dspValues->outputBus[b] = 0.0f;
             dspValues->busCount[b] = 0.0f;
         }
-    r.moduleEnabled[0] = 1;
-    for (auto& targets : r.sliderTarget)
-        for (auto& code : targets) code = 0;
     DspReset();
-    r.recordMagic = kRecordMagic;
 }
 
 void AQel::UpdateSampleRateChange(ourSettingsRecord* record) {

@@ -1,7 +1,7 @@
 // Latency and tail of a program, from the module graph of its settings record.
 #pragma once
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 // Any thread; reads only the record. Seconds from an input to an output along the shortest path of at
 // most two modules; 0 when there is no path or the record's sample rate is 0.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 inline constexpr std::uint64_t kLegacyMinSize = 4784;
 // Longer files also carry the three reserved fields.

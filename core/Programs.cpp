@@ -7,40 +7,9 @@
 #include "core/AQel.h"
 #include "dsp/AQelDsp.h"
 #include "editor/QelEditor.h"
-#include "presets/Presets.h"
-#include "core/PendingPresetLoaders.h"
+#include "presets/Categories.h"
 
 namespace {
-
-struct CategoryRow {
-    const char* name;
-    PresetLoader loader;
-};
-
-// The categories in bank order; each loader returns the index after its last program.
-constexpr CategoryRow kCategoryRows[kNumCategories] = {
-    {"Assorted FX", LoadAssortedFXPresets},
-    {"Chorus", LoadChorusPresets},
-    {"Delay", LoadDelayPresets},
-    {"Envelope Follower", LoadEnvelopeFollowerPresets},
-    {"Feedback", LoadFeedbackPresets},
-    {"Filter Effects", LoadFilterEffectsPresets},
-    {"Filter Utilities", LoadFilterUtilitiesPresets},
-    {"Flanger", LoadFlangerPresets},
-    {"FM", LoadFMPresets},
-    {"Modular Synth", LoadModularSynthPresets},
-    {"Multitap", LoadMultitapPresets},
-    {"MultiVox", LoadMultiVoxPresets},
-    {"Pan Effects", LoadPanEffectsPresets},
-    {"Pitch Shift", LoadPitchShiftPresets},
-    {"Pitch Track", LoadPitchTrackPresets},
-    {"Random", LoadRandomPresets},
-    {"Test Tones", LoadTestTonesPresets},
-    {"Tremolo", LoadTremoloPresets},
-    {"User Presets", LoadUserPresetsPresets},
-    {"Utilities", LoadUtilitiesPresets},
-    {"Vibrato", LoadVibratoPresets},
-};
 
 bool isProgramIndex(long index) { return static_cast<unsigned long>(index) < static_cast<unsigned long>(kNumPrograms); }
 
@@ -64,13 +33,11 @@ long AQel::CreatePresetCategory(const char* name, long row, long first, PresetLo
 }
 
 void AQel::CreatePresets() {
-    // Categories whose tables are still to come leave their records as they are: start every record as an
-    // empty program, so that such a category holds empty programs rather than zero bytes.
-    for (long i = 0; i < kNumPrograms; ++i) CreateEmptySettings(&presetBank[i], kNumChannels);
-    long next = 0;
-    for (long row = 0; row < kNumCategories; ++row)
-        next = CreatePresetCategory(kCategoryRows[row].name, row, next, kCategoryRows[row].loader);
-    for (long i = next; i < kNumPrograms; ++i) CreateEmptySettings(&presetBank[i], kNumChannels);
+    // The category table fills the bank (checked where it is written); every loader writes whole records.
+    for (long row = 0; row < kNumCategories; ++row) {
+        const presets::CategoryRow& c = presets::kCategories[row];
+        CreatePresetCategory(c.name, row, c.firstPreset, c.loader);
+    }
     for (long i = 0; i < kNumPrograms; ++i) {
         ourSettingsRecord& r = presetBank[i];
         for (int s = 0; s < kNumSliders; ++s)

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 template <typename T>
 T loadShared(const T& value) {

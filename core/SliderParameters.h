@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 // Host texts (name, label, display) are cut to fit this many bytes, NUL included: a whole slider label
 // fits, and no host buffer of that size or larger is overrun.

@@ -2,7 +2,7 @@
 // the record. It asks the engine (through resetRequest) to clear its delay memory before its next block.
 #pragma once
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
 
 // Any thread that may change the engine's state: the effect's control side while no block is rendered, or the

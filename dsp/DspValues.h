@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 inline constexpr int kNumModuleChannels = kNumModules * kNumChannels;
 inline constexpr int kNumOutputBuses = 2;

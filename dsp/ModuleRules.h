@@ -1,7 +1,7 @@
 // Rules about a module of the record that the engine's block planning and per-sample loop share.
 #pragma once
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace qeldsp {
 

@@ -18,12 +18,27 @@ void writeText(char* field, std::size_t size, const char* text) {
     field[n] = '\0';
 }
 
-void writeModule(ourSettingsRecord& r, int m, const ModuleRow& row, const CategoryRules& rules) {
+}  // namespace
+
+void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* name, const char* description,
+                 std::uint32_t delaySliceLength, std::uint16_t recordFlags) {
+    std::memset(&record, 0, sizeof record);
+    record.recordVersion = kRecordVersion;
+    record.recordMagic = kRecordMagic;
+    record.recordFlags = recordFlags;
+    record.sampleRate = kFactorySampleRate;
+    record.delaySliceLength = delaySliceLength;
+    writeText(record.categoryName, kCategoryNameSize, base.categoryName);
+    writeText(record.programName, kProgramNameSize, name);
+    writeText(record.description, kDescriptionSize, description);
+}
+
+void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules) {
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
     r.rateUnit[m] = row.rateUnit;
-    r.rateUnitApplied[m] = rateHertz;
+    r.rateUnitApplied[m] = row.rateUnitApplied;
     r.oscFrequency[m] = value(row.oscFrequency);
     r.initialPhase[m] = value(row.initialPhase);
     r.timeSamples[m] = value(row.timeSamples);
@@ -40,10 +55,10 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleRow& row, const Catego
     r.filterQ[m] = value(row.filterQ);
     r.moduleWordA[m] = row.moduleWordA;
     r.moduleWordB[m] = row.moduleWordB;
-    r.moduleFloatA[m] = value(one);
-    r.moduleFlagA[m] = rules.flagsFollowModules ? row.on : 1;
-    r.moduleFlagB[m] = 1;
-    r.moduleFlagC[m] = 0;
+    r.moduleFloatA[m] = value(row.moduleFloatA);
+    r.moduleFlagA[m] = flagsFollowModules ? row.on : 1;
+    r.moduleFlagB[m] = row.moduleFlagB;
+    r.moduleFlagC[m] = row.moduleFlagC;
 
     const Slot* slots[kNumSlots] = {&row.slot0, &row.slot1};
     for (int k = 0; k < kNumSlots; ++k) {
@@ -55,53 +70,30 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleRow& row, const Catego
     }
     for (int c = 0; c < kNumChannels; ++c) {
         r.oscPhase[m][c] = value(row.oscPhase[c]);
-        r.trackedPitch[m][c] = value(zero);
+        r.trackedPitch[m][c] = 0.0f;
         r.outputRoute[m][c] = row.route[c];
         r.outputLevel[m][c] = value(row.level[c]);
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        r.channelFlagA[m][c] = rules.flagsFollowModules && row.on != 0 ? row.route[c] : 1;
+        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
     }
 }
 
-void writeSlider(ourSettingsRecord& r, int s, const SliderRow& row, const CategoryRules& rules) {
-    const bool inUse = row.targets[0].code != 0;
-    writeText(r.sliderLabel[s], kSliderLabelSize, row.label);
-    r.sliderTarget[s][0] = row.targets[0].code;
-    if (!inUse && !rules.baselineForUnusedSliders) return;
-    r.sliderMin[s] = value(row.min);
-    r.sliderMax[s] = value(row.max);
-    r.sliderValue[s] = value(row.value);
+void writeSlider(ourSettingsRecord& r, int s, const char* label, F min, F max, F sliderValue,
+                 const std::int16_t (&codes)[kNumSliderTargets], const F (&factors)[kNumSliderTargets],
+                 bool baseForUnusedSliders) {
+    const bool inUse = codes[0] != 0;
+    writeText(r.sliderLabel[s], kSliderLabelSize, label);
+    r.sliderTarget[s][0] = codes[0];
+    if (!inUse && !baseForUnusedSliders) return;
+    r.sliderMin[s] = value(min);
+    r.sliderMax[s] = value(max);
+    r.sliderValue[s] = value(sliderValue);
     for (int e = 0; e < kNumSliderTargets; ++e) {
-        r.sliderTarget[s][e] = row.targets[e].code;
-        r.sliderFactor[s][e] = value(row.targets[e].factor);
+        r.sliderTarget[s][e] = codes[e];
+        r.sliderFactor[s][e] = value(factors[e]);
     }
-}
-
-}  // namespace
-
-void writeRecord(ourSettingsRecord& record, const PresetSheet& sheet, const CategoryRules& rules) {
-    std::memset(&record, 0, sizeof record);
-    record.recordVersion = kRecordVersion;
-    record.recordMagic = kRecordMagic;
-    record.recordFlags = kFactoryRecordFlags;
-    record.sampleRate = kFactorySampleRate;
-    record.delaySliceLength = sheet.delaySliceLength;
-    writeText(record.categoryName, kCategoryNameSize, rules.categoryName);
-    writeText(record.programName, kProgramNameSize, sheet.name);
-    writeText(record.description, kDescriptionSize, sheet.description);
-
-    int next = 0;  // the sheet's next row; rows come in module order
-    for (int m = 0; m < kNumModules; ++m) {
-        if (next < kNumModules && sheet.modules[next].m == m) {
-            writeModule(record, m, sheet.modules[next++], rules);
-        } else {
-            const ModuleRow off{.m = m, .on = 0, .source = rules.unlistedSource};
-            writeModule(record, m, off, rules);
-        }
-    }
-    for (int s = 0; s < kNumSliders; ++s) writeSlider(record, s, sheet.sliders[s], rules);
 }
 
 }  // namespace presets

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace chunks {
 

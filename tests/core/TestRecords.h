@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 // A zero-filled record at 44100 with every module off, every slot unused (modNone, no target) and no
 // slider in use.

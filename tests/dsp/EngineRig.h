@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "dsp/AQelDsp.h"
 #include "dsp/DspMath.h"
 #include "dsp/DspStateReset.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace qelheavy {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/AQel.h"
-#include "core/SettingsRecord.h"
+#include "record/SettingsRecord.h"
 #include "presets/Presets.h"
 
 namespace {

@@ -227,3 +227,8 @@ static_assert(offsetof(ourSettingsRecord, programName) == 2184);
 // Converts one record between the processor's byte order and the big-endian order of chunks and files, in
 // place; the same conversion in both directions. Texts and reserved bytes are left as they are.
 void SwapRecordByteOrder(void* record);
+
+// Writes the fields of an empty program (module 0 passes the left input to both outputs, every other
+// module off, no slider in use) into record, for the given channels (at most kNumChannels). Fields it
+// does not name keep their bytes.
+void FillEmptyRecord(ourSettingsRecord& record, std::int32_t sampleRate, std::uint16_t recordFlags, long channels);

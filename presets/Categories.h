@@ -1,0 +1,54 @@
+// The factory bank's categories, in bank order: name, first program, number of programs and the loader
+// that writes them. The core builds its category rows and its bank from this table.
+#pragma once
+
+#include "presets/Presets.h"
+#include "record/SettingsRecord.h"
+
+namespace presets {
+
+using PresetLoader = long (*)(ourSettingsRecord* bank, long first);
+
+struct CategoryRow {
+    const char* name;
+    long firstPreset;
+    long presetCount;
+    PresetLoader loader;
+};
+
+inline constexpr CategoryRow kCategories[kNumCategories] = {
+    {"Assorted FX", 0, 22, LoadAssortedFXPresets},
+    {"Chorus", 22, 8, LoadChorusPresets},
+    {"Delay", 30, 24, LoadEmptyPrograms<24>},
+    {"Envelope Follower", 54, 9, LoadEmptyPrograms<9>},
+    {"Feedback", 63, 7, LoadEmptyPrograms<7>},
+    {"Filter Effects", 70, 21, LoadEmptyPrograms<21>},
+    {"Filter Utilities", 91, 17, LoadEmptyPrograms<17>},
+    {"Flanger", 108, 15, LoadEmptyPrograms<15>},
+    {"FM", 123, 6, LoadEmptyPrograms<6>},
+    {"Modular Synth", 129, 9, LoadEmptyPrograms<9>},
+    {"Multitap", 138, 20, LoadEmptyPrograms<20>},
+    {"MultiVox", 158, 4, LoadEmptyPrograms<4>},
+    {"Pan Effects", 162, 15, LoadEmptyPrograms<15>},
+    {"Pitch Shift", 177, 24, LoadEmptyPrograms<24>},
+    {"Pitch Track", 201, 9, LoadEmptyPrograms<9>},
+    {"Random", 210, 8, LoadEmptyPrograms<8>},
+    {"Test Tones", 218, 7, LoadEmptyPrograms<7>},
+    {"Tremolo", 225, 6, LoadEmptyPrograms<6>},
+    {"User Presets", 231, 19, LoadEmptyPrograms<19>},
+    {"Utilities", 250, 19, LoadEmptyPrograms<19>},
+    {"Vibrato", 269, 4, LoadEmptyPrograms<4>},
+};
+
+// The rows follow each other without a gap and fill the bank.
+constexpr bool categoriesFillTheBank() {
+    long next = 0;
+    for (const CategoryRow& row : kCategories) {
+        if (row.firstPreset != next || row.presetCount <= 0) return false;
+        next += row.presetCount;
+    }
+    return next == kNumPrograms;
+}
+static_assert(categoriesFillTheBank());
+
+}  // namespace presets
