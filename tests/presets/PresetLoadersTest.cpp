@@ -1,14 +1,16 @@
 // The loaders' contract: what they return, which records they write, that every byte they write is
-// fixed by the tables, and the values every record of the two categories holds.
+// fixed by the tables, and the values every factory record holds.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "record/SettingsRecord.h"
+#include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "tests/presets/ProgramNames.h"
 
@@ -51,10 +53,12 @@ Bank bankFilledWith(unsigned char byte, std::size_t records = kNumPrograms) {
     return bank;
 }
 
+using presets::kCategories;
+
 Bank factoryBank(unsigned char fill) {
     Bank bank = bankFilledWith(fill);
-    EXPECT_EQ(LoadAssortedFXPresets(bank.data(), 0), 22);
-    EXPECT_EQ(LoadChorusPresets(bank.data(), 22), 30);
+    for (const presets::CategoryRow& row : kCategories)
+        EXPECT_EQ(row.loader(bank.data(), row.firstPreset), row.firstPreset + row.presetCount) << row.name;
     return bank;
 }
 
@@ -73,51 +77,49 @@ TEST(PresetLoaders, EveryByteOfEveryRecordIsFixedByTheTables) {
     // identical banks.
     const Bank zeros = factoryBank(0x00);
     const Bank ones = factoryBank(0xFF);
-    const Bank other = factoryBank(0x5A);
-    for (int p = 0; p < 30; ++p) {
+    const Bank other = factoryBank(0xA5);
+    for (int p = 0; p < kNumPrograms; ++p) {
         SCOPED_TRACE(p);
         EXPECT_TRUE(sameBytes(zeros[p], ones[p]));
         EXPECT_TRUE(sameBytes(zeros[p], other[p]));
     }
 }
 
+// Every loader, started anywhere in a bank, writes its own records and nothing else, and a second call
+// leaves them byte for byte as the first left them.
 TEST(PresetLoaders, WriteOnlyTheirOwnRecordsWhereverTheyStart) {
     const Bank reference = factoryBank(0x00);
-
-    Bank shifted = bankFilledWith(0xA5, 40);
-    EXPECT_EQ(LoadAssortedFXPresets(shifted.data(), 3), 25);
-    for (int i = 0; i < 40; ++i) {
-        SCOPED_TRACE(i);
-        if (i >= 3 && i < 25) EXPECT_TRUE(sameBytes(shifted[i], reference[i - 3]));
-        else EXPECT_TRUE(allBytesAre(shifted[i], 0xA5));
+    for (const presets::CategoryRow& row : kCategories) {
+        SCOPED_TRACE(row.name);
+        for (const long first : {row.firstPreset, 3L}) {
+            Bank bank = bankFilledWith(0xA5, static_cast<std::size_t>(first + row.presetCount + 5));
+            EXPECT_EQ(row.loader(bank.data(), first), first + row.presetCount);
+            EXPECT_EQ(row.loader(bank.data(), first), first + row.presetCount);
+            for (long i = 0; i < static_cast<long>(bank.size()); ++i) {
+                SCOPED_TRACE(i);
+                if (i >= first && i < first + row.presetCount)
+                    EXPECT_TRUE(sameBytes(bank[i], reference[i - first + row.firstPreset]));
+                else
+                    EXPECT_TRUE(allBytesAre(bank[i], 0xA5));
+            }
+        }
     }
-
-    Bank chorus = bankFilledWith(0xA5, 40);
-    EXPECT_EQ(LoadChorusPresets(chorus.data(), 22), 30);
-    for (int i = 0; i < 40; ++i) {
-        SCOPED_TRACE(i);
-        if (i >= 22 && i < 30) EXPECT_TRUE(sameBytes(chorus[i], reference[i]));
-        else EXPECT_TRUE(allBytesAre(chorus[i], 0xA5));
-    }
-    // A second call leaves the records byte for byte as the first left them.
-    EXPECT_EQ(LoadChorusPresets(chorus.data(), 22), 30);
-    for (int i = 22; i < 30; ++i) EXPECT_TRUE(sameBytes(chorus[i], reference[i]));
 }
 
-// The categories as the core's table gives them: name, first program, count.
-TEST(PresetLoaders, FillTheRowsAssortedFxAndChorus) {
-    Bank bank = bankFilledWith(0);
-    const long afterAssorted = LoadAssortedFXPresets(bank.data(), 0);
-    const long afterChorus = LoadChorusPresets(bank.data(), afterAssorted);
-    EXPECT_EQ(afterAssorted, 22);
-    EXPECT_EQ(afterChorus - afterAssorted, 8);
-    for (int p = 0; p < 30; ++p)
-        EXPECT_STREQ(bank[p].categoryName, p < 22 ? "Assorted FX" : "Chorus") << p;
+// A category's named programs carry its name.
+TEST(PresetLoaders, EveryNamedProgramCarriesItsCategoryName) {
+    const Bank bank = factoryBank(0);
+    for (const presets::CategoryRow& row : kCategories) {
+        for (long p = row.firstPreset; p < row.firstPreset + row.presetCount; ++p) {
+            if (bank[p].programName[0] != 0) EXPECT_STREQ(bank[p].categoryName, row.name) << p;
+        }
+    }
 }
 
 TEST(PresetLoaders, NameEveryProgramAsItsSheet) {
     const Bank bank = factoryBank(0);
-    for (int p = 0; p < 30; ++p) EXPECT_STREQ(bank[p].programName, kFactoryProgramNames[p]) << p;
+    for (int p = 0; p < static_cast<int>(std::size(kFactoryProgramNames)); ++p)
+        EXPECT_STREQ(bank[p].programName, kFactoryProgramNames[p]) << p;
 }
 
 // Text fields end with a NUL inside and hold zero bytes behind it.
@@ -129,9 +131,10 @@ void expectCleanText(const char* field, std::size_t size, const char* what) {
 
 TEST(PresetLoaders, WriteTheValuesCommonToEveryRecord) {
     const Bank bank = factoryBank(0xEE);
-    for (int p = 0; p < 30; ++p) {
+    for (int p = 0; p < kNumPrograms; ++p) {
         SCOPED_TRACE(p);
         const ourSettingsRecord& r = bank[p];
+        if (r.programName[0] == 0) continue;  // an empty program of a category still to come
         EXPECT_EQ(r.recordVersion, 6);
         EXPECT_EQ(r.recordMagic, 314159265u);
         EXPECT_EQ(r.recordFlags, 0x302);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/AQel.h"
+#include "presets/Categories.h"
 #include "tests/harness/PluginHost.h"
 #include "tests/presets/ProgramNames.h"
 
@@ -37,15 +38,16 @@ void applyStoredSliderValues(PluginHost& host) {
     for (std::int32_t s = 0; s < kNumSliders; ++s) host.setParameter(s, host.getParameter(s));
 }
 
-TEST(PresetCategories, AssortedFxAndChorusOpenTheCategoryTable) {
+TEST(PresetCategories, TheEffectsRowsAreTheCategoryTable) {
     PluginHost host(staticEntry);
     const PresetCategory* rows = host.object<AQel>()->presetCategories;
+    for (int c = 0; c < kNumCategories; ++c) {
+        EXPECT_STREQ(rows[c].name, presets::kCategories[c].name);
+        EXPECT_EQ(rows[c].firstPreset, presets::kCategories[c].firstPreset);
+        EXPECT_EQ(rows[c].presetCount, presets::kCategories[c].presetCount);
+    }
     EXPECT_STREQ(rows[0].name, "Assorted FX");
-    EXPECT_EQ(rows[0].firstPreset, 0);
-    EXPECT_EQ(rows[0].presetCount, 22);
     EXPECT_STREQ(rows[1].name, "Chorus");
-    EXPECT_EQ(rows[1].firstPreset, 22);
-    EXPECT_EQ(rows[1].presetCount, 8);
 }
 
 TEST(PresetCategories, TheHostReadsTheProgramNames) {
@@ -102,7 +104,7 @@ TEST_P(EveryProgram, RendersTenSecondsWithFiniteOutput) {
     EXPECT_GT(energy, 0.0);  // every program lets something through
 }
 
-INSTANTIATE_TEST_SUITE_P(AssortedFxAndChorus, EveryProgram, testing::Range(0, 30));
+INSTANTIATE_TEST_SUITE_P(FactoryBank, EveryProgram, testing::Range(0, kNumPrograms));
 
 // A stored slider value, applied through the host, writes the module values that the sheets give.
 struct SliderWrite {
