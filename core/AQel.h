@@ -23,8 +23,6 @@ inline constexpr std::int32_t kNumParams = kNumSliders;
 inline constexpr std::int32_t kVendorVersion = 0x10006;
 inline constexpr float kDefaultSampleRate = 44100.0f;
 inline constexpr std::uint16_t kPlugFlags = 0x300;
-// The engine's delay memory, shared by every delay and pitch-tracker line of the current record.
-inline constexpr std::uint32_t kDelayMemorySamples = 1u << 19;
 
 // One row of the category table.
 struct PresetCategory {
