@@ -3,8 +3,8 @@
 // Every patch shifts pitch by sweeping the time of delay lines with low-frequency oscillators (modDelayTime):
 // a sawtooth gives a steady shift that jumps back once a cycle, a sine or triangle a glide up and down. Most
 // hide the sawtooth's jump with a second voice half a cycle later and a sine at the same rate that fades
-// (modAmplitude) or pans (modPan) the two voices against each other; the Crystal Gliss programs and "Gliss Up
-// + Filter Sweep" put the sweep inside a feedback loop.
+// (modAmplitude) or pans (modPan) the two voices against each other. The two Crystal Gliss programs and
+// "Gliss Up + Filter Sweep" put the sweep inside a feedback loop.
 //
 // Some stored values are not what their slider writes at its stored value: the sawtooth rate 0.19999999 Hz
 // of programs 178 and 181 (slider value 0.2), the dry level 0.70399994 of program 178 (slider value 70.4),
@@ -13,9 +13,10 @@
 // gain count of 1 on both channels, which silences their first sample after the program becomes current.
 //
 // Every field that a sheet leaves out holds the record defaults (kBaselineModule), modules without a row
-// included; those fields never reach the sound: a module without a row is off, a channel without a level
-// neither reaches an output nor is panned, and a dash slot does nothing. A slider without targets keeps the
-// zero bytes its record is cleared to.
+// included. None of them reaches the sound: a module without a row is off, a channel whose level a sheet
+// leaves out is routed nowhere and not panned, a dash slot does nothing, a field of a kind or source the
+// module does not have is not read, and the slice length and running phases are recomputed whenever a
+// program becomes current. A slider without targets keeps the zero bytes its record is cleared to.
 #include <iterator>
 
 #include "presets/Baseline.h"
