@@ -661,7 +661,7 @@ constexpr PresetSheet kWindNoiseFilter{
 // clang-format on
 
 constexpr const PresetSheet* kFilterUtilities[] = {
-    &kBandpass,          &kCardboardTube,     &kDCOffsetFilter, &kHighpass,       &kLowpass,
+    &kBandpass,          &kCardboardTube,     &kDCOffsetFilter, &kHighpass,        &kLowpass,
     &kNotchFilter,       &kPhoneBandwidth,    &kPseudoStereo,   &kSimpleGraphicEQ, &kSimpleNoiseReduction,
     &kSingleEndNoiseRed, &kSwept4PoleLowpass, &kSweptBandpass,  &kSweptLowpass,    &kVocalPopRemover,
     &kWhisper,           &kWindNoiseFilter,

@@ -632,9 +632,9 @@ constexpr PresetSheet k2To1Flange{
 // clang-format on
 
 constexpr const PresetSheet* kFlanger[] = {
-    &kEchoFlange,    &kEnvFolExtFlangeEcho, &kExtremeFlangeEcho, &kExtrFlangeEchoExpl, &kFlangeEcho,
-    &kFlange1,       &kFlange2,             &kFlangeVerb,        &kYorlFlangers,       &kRandomFlange,
-    &kSubmarine,     &kTapeFlange,          &kThruZeroFlange,    &kVocalFlange,        &k2To1Flange,
+    &kEchoFlange,     &kEnvFolExtFlangeEcho, &kExtremeFlangeEcho, &kExtrFlangeEchoExpl, &kFlangeEcho, &kFlange1,
+    &kFlange2,        &kFlangeVerb,          &kYorlFlangers,      &kRandomFlange,       &kSubmarine,  &kTapeFlange,
+    &kThruZeroFlange, &kVocalFlange,         &k2To1Flange,
 };
 static_assert(std::size(kFlanger) == 15);
 static_assert(wellFormed(kFlanger));
