@@ -2,8 +2,9 @@
 // everything else stays as the cleared record has it, with the codes of "nothing" where a field holds a
 // code: a module without a row is off, fed by sourceNone and of kindNone; an unused slot is modNone aimed at
 // no module (8); a bus that is off has route and level 0; and every module, listed or not, counts its
-// frequency in Hz, so that a slider aimed at the frequency of a module that is off still writes it. A
-// slider not in use holds nothing but its empty label and its first code 0.
+// frequency in Hz, so that a slider aimed at the frequency of a module that is off still writes it. Every
+// module holds 1 in moduleFlagB and 0 in moduleFlagC. A slider not in use holds nothing but its empty
+// label and its first code 0.
 #pragma once
 
 #include "presets/PresetSheet.h"

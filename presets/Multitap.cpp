@@ -4,7 +4,9 @@
 // loops (a slow sine raised to a large negative power opens a ring-modulated gate), granular gates with
 // chains of taps, multi-tap echoes and small reverbs of self-feeding delays.
 //
-// What a sheet leaves out holds the cleared base (ClearedBase.h).
+// What a sheet leaves out holds the cleared base (ClearedBase.h). One module that is off has a row all the
+// same: module 3 of "Reverse Stutter", the last target of its sliders 0 and 1, is of kindPower, so that
+// slider 1 writes its exponent as it writes those of modules 0 to 2 (unheard).
 #include <iterator>
 
 #include "presets/ClearedBase.h"
@@ -648,6 +650,7 @@ constexpr PresetSheet kReverseStutter{
         {.m = 2, .source = sourceSine, .kind = kindPower, .oscFrequency = f(0x3F, 0xC0, 0x00, 0x00, 1.5f),
          .initialPhase = f(0x40, 0x86, 0x0A, 0x92, 4.1887903f), .powerExponent = f(0xC0, 0x00, 0x00, 0x00, -2.0f),
          .slot0 = {6, modRing, one}},
+        {.m = 3, .on = 0, .kind = kindPower},  // off, but sliders 0 and 1 write its frequency and exponent
         {.m = 4, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x46, 0xBD, 0x7E, 0x00, 24255.0f),
          .route = {1, 1}, .level = {f(0x40, 0x39, 0x99, 0x99, 2.8999999f), f(0x40, 0x39, 0x99, 0x99, 2.8999999f)}},
         {.m = 5, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x46, 0x1B, 0x0A, 0x00, 9922.5f),

@@ -197,11 +197,13 @@ TEST(MultitapPrograms, EnableTheModulesOfTheirTablesOnly) {
 }
 
 // Sliders 0 and 1 of "Reverse Stutter" end their lists at module 3, which is off; its frequency is
-// still counted in Hz, so that slider 0 writes it as it writes those of modules 0 to 2.
+// still counted in Hz and it is of kindPower, so that they write its frequency and its exponent as they
+// write those of modules 0 to 2.
 TEST(MultitapPrograms, ReverseStutterAddressesAModuleThatIsOff) {
     const ourSettingsRecord& r = bank()[150];
     EXPECT_EQ(r.moduleEnabled[3], 0);
     EXPECT_EQ(r.rateUnit[3], rateHertz);
+    EXPECT_EQ(r.moduleKind[3], kindPower);
     EXPECT_EQ(r.sliderTarget[0][3], fieldCode(3, fieldFrequency));
     EXPECT_EQ(r.sliderTarget[1][3], fieldCode(3, fieldMainParam));
 }
