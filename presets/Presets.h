@@ -9,8 +9,9 @@
 // The single-precision float whose bytes, most significant first, are b0 b1 b2 b3.
 float b2f(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3);
 
-long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
-long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
+long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);    // 22 programs
+long LoadChorusPresets(ourSettingsRecord* bank, long first);        // 8 programs
+long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);    // 24 programs
 long LoadFMPresets(ourSettingsRecord* bank, long first);            // 6 programs
 long LoadModularSynthPresets(ourSettingsRecord* bank, long first);  // 9 programs
 long LoadMultitapPresets(ourSettingsRecord* bank, long first);      // 20 programs

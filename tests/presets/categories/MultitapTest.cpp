@@ -39,10 +39,11 @@ TEST(MultitapPrograms, FillTheirCategoryRowUnderTheirNames) {
     EXPECT_EQ(row.loader, &LoadMultitapPresets);
 
     const char* const names[kCount] = {
-        "DoubleFreeze",     "Dual WaveVerb",   "Freeze",        "Freeze Boing",        "Freeze Boing discrete",
-        "Freeze Pan",       "Granular Synth",  "GranularStretchEcho", "GranularStretchEcho2", "Multi-Delay Bell",
-        "Multitap",         "BrumoVerb",       "Reverse Stutter", "ShroedVerb1",       "ShroedVerb2",
-        "Stutter",          "Train Station",   "Verb 1",        "Verb 2",              "WaveVerb",
+        "DoubleFreeze",          "Dual WaveVerb",    "Freeze",         "Freeze Boing",
+        "Freeze Boing discrete", "Freeze Pan",       "Granular Synth", "GranularStretchEcho",
+        "GranularStretchEcho2",  "Multi-Delay Bell", "Multitap",       "BrumoVerb",
+        "Reverse Stutter",       "ShroedVerb1",      "ShroedVerb2",    "Stutter",
+        "Train Station",         "Verb 1",           "Verb 2",         "WaveVerb",
     };
     for (long i = 0; i < kCount; ++i) {
         EXPECT_STREQ(bank()[kFirst + i].programName, names[i]) << kFirst + i;
