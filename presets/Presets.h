@@ -13,6 +13,7 @@ long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
 long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadMultiVoxPresets(ourSettingsRecord* bank, long first);    // 4 programs
 long LoadPanEffectsPresets(ourSettingsRecord* bank, long first);  // 15 programs
+long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.
