@@ -552,8 +552,8 @@ constexpr PresetSheet kVariBandCrossPan2{
 // clang-format on
 
 constexpr const PresetSheet* kPanEffectsSheets[] = {
-    &kAutoPan,          &kBpmPan,        &kCombPseudoStereo, &kCrossPan,         &kDopplerPassby,
-    &kEnvFolPan,        &kEnvFolRotary,  &kModulatedAutoPan, &kPingPongEchoes,   &kPitchTrackPan,
+    &kAutoPan,           &kBpmPan,       &kCombPseudoStereo, &kCrossPan,         &kDopplerPassby,
+    &kEnvFolPan,         &kEnvFolRotary, &kModulatedAutoPan, &kPingPongEchoes,   &kPitchTrackPan,
     &kPsychoAcousticPan, &kRandomPan,    &kStereoSim,        &kVariBandCrossPan, &kVariBandCrossPan2,
 };
 static_assert(std::size(kPanEffectsSheets) == 15);

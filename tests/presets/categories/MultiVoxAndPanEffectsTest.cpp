@@ -34,8 +34,7 @@ const std::vector<ourSettingsRecord>& bank() {
 }
 
 testing::AssertionResult sameSingle(float got, float expected) {
-    if (std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected))
-        return testing::AssertionSuccess();
+    if (std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "got " << testing::PrintToString(got) << ", the sheet gives "
                                        << testing::PrintToString(expected);
 }
@@ -45,7 +44,9 @@ TEST(MultiVoxPanEffectsCategories, RowsFollowMultitapAndPrecedePitchShift) {
         int row;
         const char* name;
         long first, count;
-    } cases[] = {{10, "Multitap", 138, 20}, {11, "MultiVox", 158, 4}, {12, "Pan Effects", 162, 15},
+    } cases[] = {{10, "Multitap", 138, 20},
+                 {11, "MultiVox", 158, 4},
+                 {12, "Pan Effects", 162, 15},
                  {13, "Pitch Shift", 177, 24}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +77,7 @@ TEST(MultiVoxPanEffectsTexts, EveryProgramHoldsTheNameCategoryAndDescriptionOfIt
          "Slider A controls the Pan Rate (bpm). Slider B controls whether the panning LFO is an abrupt square wave "
          "(0), a sine (1), or left/center/right (5)."},
         {"Comb Pseudo-Stereo", "Pan Effects", "Pseudo-stereo using two comb filters."},
-        {"CrossPan", "Pan Effects",
-         "This patch automatically cross-pans a stereo selection between left and right."},
+        {"CrossPan", "Pan Effects", "This patch automatically cross-pans a stereo selection between left and right."},
         {"Doppler Passby", "Pan Effects",
          "This pans a sound from left to right, drops its pitch and varies the volume to simulate a Doppler "
          "passby."},
@@ -262,7 +262,7 @@ TEST(MultiVoxPanEffectsFields, ModulesHoldTheSettingsOfTheirSheets) {
         {175, 6, FIELD(oscFrequency), 0.29999998f},
         {175, 6, FIELD(initialPhase), 3.1415927f},
         {176, 1, FIELD(filterFrequency), 500},
-        {176, 1, FIELD(filterQ), 5},                // the slider at 5.005 writes 5.005
+        {176, 1, FIELD(filterQ), 5},                 // the slider at 5.005 writes 5.005
         {176, 5, FIELD(oscFrequency), 0.29999998f},  // the slider at 0.3 writes 0.3
         {176, 5, FIELD(initialPhase), 0},
         {176, 6, FIELD(initialPhase), 3.1415927f},
@@ -280,7 +280,7 @@ TEST(MultiVoxPanEffectsFields, ModulesHoldTheirRateUnitsTrackerLagsAndStoredCoun
         int program, m;
         std::uint16_t unit;
     } units[] = {{158, 0, rateHertz}, {161, 0, rateHertz}, {163, 0, ratePerMinute}, {166, 1, rateHertz},
-                 {168, 5, rateHertz}, {172, 4, rateHertz}, {175, 6, rateHertz},   {176, 5, rateHertz}};
+                 {168, 5, rateHertz}, {172, 4, rateHertz}, {175, 6, rateHertz},     {176, 5, rateHertz}};
     for (const auto& u : units) EXPECT_EQ(bank()[u.program].rateUnit[u.m], u.unit) << u.program << ' ' << u.m;
 
     const ourSettingsRecord& pitchTrack = bank()[171];
@@ -456,9 +456,9 @@ TEST(MultiVoxPanEffectsFields, SlidersNotInUseHaveNoLabelAndNoTarget) {
     const struct {
         int program;
         std::vector<int> unused;
-    } cases[] = {{158, {}},        {162, {3, 4, 5}}, {163, {4, 5}}, {164, {2, 3, 4, 5}}, {165, {3, 4, 5}},
-                 {166, {}},        {167, {5}},       {168, {}},     {169, {5}},          {170, {4, 5}},
-                 {171, {}},        {172, {}},        {173, {5}},    {174, {5}},          {176, {}}};
+    } cases[] = {{158, {}}, {162, {3, 4, 5}}, {163, {4, 5}}, {164, {2, 3, 4, 5}}, {165, {3, 4, 5}},
+                 {166, {}}, {167, {5}},       {168, {}},     {169, {5}},          {170, {4, 5}},
+                 {171, {}}, {172, {}},        {173, {5}},    {174, {5}},          {176, {}}};
     for (const auto& c : cases) {
         for (int s = 0; s < kNumSliders; ++s) {
             SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << s);
