@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
@@ -179,7 +180,8 @@ public:
     std::uint8_t* undoValid = nullptr;
     float* undoValue = nullptr;
     std::uint32_t* sliderCurve = nullptr;
-    std::int32_t currentPreset = 0;
+    // Written under the processing lock by program switches; read without it by any thread (the editor, MIDI).
+    std::atomic<std::int32_t> currentPreset = 0;
     bool learning = false;
     std::int32_t learner = -1;
     double latencySeconds = 0.0;

@@ -14,6 +14,8 @@ long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadMultiVoxPresets(ourSettingsRecord* bank, long first);    // 4 programs
 long LoadPanEffectsPresets(ourSettingsRecord* bank, long first);  // 15 programs
 long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
+long LoadFilterUtilitiesPresets(ourSettingsRecord* bank, long first);  // 17 programs
+long LoadFlangerPresets(ourSettingsRecord* bank, long first);          // 15 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.

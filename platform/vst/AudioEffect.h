@@ -4,6 +4,7 @@
 // process entries on its audio thread. No exception crosses the C interface.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/vst/AEffEditor.h"
@@ -90,11 +91,13 @@ protected:
 
     audioMasterCallback audioMaster;
     AEffEditor* editor = nullptr;
-    float sampleRate = 44100.0f;
-    std::int32_t blockSize = 1024;
+    // Written by the host's control calls, read from any thread (the audio call, the editor): atomics, so that a
+    // reader on another thread sees one whole value.
+    std::atomic<float> sampleRate = 44100.0f;
+    std::atomic<std::int32_t> blockSize = 1024;
     std::int32_t numPrograms;
     std::int32_t numParams;
-    std::int32_t curProgram = 0;
+    std::atomic<std::int32_t> curProgram = 0;
     AEffect cEffect{};
 
 private:
