@@ -4,9 +4,8 @@
 // in "MultiVox 4"), sweeps the length of the delay M2; M1 carries the stereo input into M2 and M2 sends its
 // output back into M1, a feedback loop whose delayed copies rise and fall in pitch while the sweep moves.
 //
-// Every field that a sheet leaves out holds the core's empty-record values (the baseline): slots not in
-// use, the settings a module's source and kind do not read, and the modules without a row, which are off.
-// A slider not in use keeps the cleared bytes of its record but for its empty label and first code 0.
+// The sheets give every field that is read while a program is current; every field they leave out holds the
+// cleared record (presets/ClearedBase.h).
 //
 // A few stored values differ from what their slider writes at its stored value, and hold until the slider
 // moves: M2's feedback amount in "MultiVox" (-0.5, the slider gives -0.4998), M2's levels (3.599, the slider
@@ -14,23 +13,14 @@
 // "MultiVox 4".
 #include <iterator>
 
-#include "presets/Baseline.h"
+#include "presets/ClearedBase.h"
 #include "presets/PresetSheet.h"
 #include "presets/Presets.h"
 
 namespace presets {
 namespace {
 
-constexpr BaseSheet kMultiVoxBase{
-    .categoryName = "MultiVox",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceLeftInput,
-    .flagsFollowModules = false,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = false,
-};
+constexpr BaseSheet kMultiVoxBase = clearedBase("MultiVox");
 using PresetSheet = PresetSheetOf<kMultiVoxBase>;
 
 // clang-format off

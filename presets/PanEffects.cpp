@@ -4,9 +4,8 @@
 // pitch tracker or lowpassed sample-and-hold noise; the others build a stereo image from delays and
 // filters (complementary combs, slowly varied delays, ping-pong echoes, two cross-panned bands).
 //
-// Every field that a sheet leaves out holds the core's empty-record values (the baseline): slots not in
-// use, the settings a module's source and kind do not read, and the modules without a row, which are off.
-// A slider not in use keeps the cleared bytes of its record but for its empty label and first code 0.
+// The sheets give every field that is read while a program is current; every field they leave out holds the
+// cleared record (presets/ClearedBase.h).
 //
 // "Doppler Passby" stores a ring-modulation count of 1 on both channels of M2, so its first frame after the
 // program becomes current enters the delay line as silence. In "VariBand CrossPan" and "VariBand
@@ -14,23 +13,14 @@
 // their stored values would write 500.008 (5.005, 0.3); the stored values hold until the sliders move.
 #include <iterator>
 
-#include "presets/Baseline.h"
+#include "presets/ClearedBase.h"
 #include "presets/PresetSheet.h"
 #include "presets/Presets.h"
 
 namespace presets {
 namespace {
 
-constexpr BaseSheet kPanEffectsBase{
-    .categoryName = "Pan Effects",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceLeftInput,
-    .flagsFollowModules = false,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = false,
-};
+constexpr BaseSheet kPanEffectsBase = clearedBase("Pan Effects");
 using PresetSheet = PresetSheetOf<kPanEffectsBase>;
 
 // clang-format off
