@@ -63,31 +63,44 @@ inline std::vector<float> actingField(const ourSettingsRecord& r, std::int16_t c
     const int field = code - kFieldCodeBase - kFieldCodeStride * m;
     const std::uint16_t kind = r.moduleKind[m];
     switch (field) {
-        case fieldFrequency:
-            return {r.oscFrequency[m]};
-        case fieldPhase:
-            return {kind == kindPitchTracker ? r.trackerInterval[m] : r.initialPhase[m]};
-        case fieldMainParam:
-            switch (kind) {
-                case kindEnvelopeFollower: return {r.timeSamples[m], r.envelopeDecay[m]};
-                case kindPitchTracker: return {static_cast<float>(r.trackerMaxLag[m])};
-                case kindPower: return {r.powerExponent[m]};
-                case kindDelay:
-                case kindSampleHold: return {r.timeSamples[m]};
-                case kindLowpass:
-                case kindHighpass:
-                case kindBandpass: return {r.filterFrequency[m]};
-                default: ADD_FAILURE() << "no main parameter for kind " << kind; return {};
-            }
-        case fieldSecondParam:
-            if (kind == kindEnvelopeFollower) return {r.envelopeThreshold[m]};
-            if (kind == kindPitchTracker) return {static_cast<float>(r.trackerMinLag[m])};
-            return {r.filterQ[m]};
-        case fieldSlot0Amount: return {r.modAmount[m][0]};
-        case fieldSlot1Amount: return {r.modAmount[m][1]};
-        case fieldLevelLeft: return {r.outputLevel[m][0]};
-        case fieldLevelRight: return {r.outputLevel[m][1]};
-        default: ADD_FAILURE() << "unknown field in code " << code; return {};
+    case fieldFrequency:
+        return {r.oscFrequency[m]};
+    case fieldPhase:
+        return {kind == kindPitchTracker ? r.trackerInterval[m] : r.initialPhase[m]};
+    case fieldMainParam:
+        switch (kind) {
+        case kindEnvelopeFollower:
+            return {r.timeSamples[m], r.envelopeDecay[m]};
+        case kindPitchTracker:
+            return {static_cast<float>(r.trackerMaxLag[m])};
+        case kindPower:
+            return {r.powerExponent[m]};
+        case kindDelay:
+        case kindSampleHold:
+            return {r.timeSamples[m]};
+        case kindLowpass:
+        case kindHighpass:
+        case kindBandpass:
+            return {r.filterFrequency[m]};
+        default:
+            ADD_FAILURE() << "no main parameter for kind " << kind;
+            return {};
+        }
+    case fieldSecondParam:
+        if (kind == kindEnvelopeFollower) return {r.envelopeThreshold[m]};
+        if (kind == kindPitchTracker) return {static_cast<float>(r.trackerMinLag[m])};
+        return {r.filterQ[m]};
+    case fieldSlot0Amount:
+        return {r.modAmount[m][0]};
+    case fieldSlot1Amount:
+        return {r.modAmount[m][1]};
+    case fieldLevelLeft:
+        return {r.outputLevel[m][0]};
+    case fieldLevelRight:
+        return {r.outputLevel[m][1]};
+    default:
+        ADD_FAILURE() << "unknown field in code " << code;
+        return {};
     }
 }
 
