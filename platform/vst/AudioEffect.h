@@ -64,7 +64,10 @@ public:
     void canProcessReplacing(bool state = true);
     void programsAreChunks(bool state = true);
     // Tells the host the latency in samples (read by the host when it next resumes the effect).
-    void setInitialDelay(std::int32_t delay) { cEffect.initialDelay = delay; }
+    // Any control thread may report it; the host reads the block's field from its own thread.
+    void setInitialDelay(std::int32_t delay) {
+        std::atomic_ref<std::int32_t>(cEffect.initialDelay).store(delay, std::memory_order_relaxed);
+    }
 
     float getSampleRate() const { return sampleRate; }
     std::int32_t getBlockSize() const { return blockSize; }
