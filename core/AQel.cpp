@@ -11,11 +11,9 @@
 #include "core/Numeric.h"
 #include "dsp/AQelDsp.h"
 #include "dsp/DspValues.h"
-#include "editor/QelEditor.h"
 
 namespace {
 
-constexpr long kEditOnDoubleClick = 0x2000;
 constexpr std::int32_t kPinFlags = kVstPinIsActive | kVstPinIsStereo;
 
 // Plain memory blocks of the effect: zero-filled, so that nothing stale ever reaches a chunk.
@@ -41,8 +39,6 @@ bool fillPin(std::int32_t index, VstPinProperties* properties, const char* label
 }
 
 }  // namespace
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) { return new AQel(audioMaster); }
 
 AQel::AQel(audioMasterCallback host) : AudioEffectX(host, kNumPrograms, kNumParams) {
     plugFlags = kPlugFlags;
@@ -95,12 +91,6 @@ AQel::AQel(audioMasterCallback host) : AudioEffectX(host, kNumPrograms, kNumPara
     programsAreChunks(true);
 
     initialize();
-
-    QelEditor* ownEditor = new QelEditor(this);  // registers itself as this effect's editor
-
-    char product[kVstMaxProductStrLen + 1] = {};
-    const bool named = getHostProductString(product);
-    ownEditor->textEditStyle = named && product[0] != 0 ? kEditOnDoubleClick : 0;
 }
 
 AQel::~AQel() {
@@ -123,8 +113,6 @@ AQel::~AQel() {
         processingLock = nullptr;
     }
 }
-
-QelEditor* AQel::qelEditor() { return static_cast<QelEditor*>(editor); }
 
 bool AQel::lockUsable() const { return processingLock && processingLock->initResult == 0; }
 

@@ -12,11 +12,11 @@
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
+#include "core/EditorNotifications.h"
 #include "record/SettingsRecord.h"
 #include "platform/vst/AudioEffectX.h"
 
 class AQelDsp;
-class QelEditor;
 struct DspValues;
 
 inline constexpr std::int32_t kNumParams = kNumSliders;
@@ -189,8 +189,8 @@ public:
     double reportedTailSeconds = 0.0;
     ProcessingLock* processingLock = nullptr;
 
-    // The editor this effect created (also held by the VST base as its editor).
-    QelEditor* qelEditor();
+    // The editor's notifications, set once by whoever creates the editor, before the host sees the effect.
+    EditorNotifications* editorNotifications = nullptr;
 
 private:
     // Waits for the processing lock; no-ops when it failed at construction.

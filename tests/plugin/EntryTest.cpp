@@ -158,9 +158,9 @@ TEST(Entry, EditorTextStyleFollowsTheHostsProductName) {
         HostConfig config;
         config.product = c.product;
         InProcessHost host(config);
-        ASSERT_NE(host.qel().qelEditor(), nullptr);
-        EXPECT_EQ(host.qel().qelEditor()->textEditStyle, c.style) << c.product.value_or("(no answer)");
-        EXPECT_EQ(static_cast<AEffEditor*>(host.qel().qelEditor()), host.qel().getEditor());
+        ASSERT_NE(static_cast<QelEditor*>(host.qel().getEditor()), nullptr);
+        EXPECT_EQ(static_cast<QelEditor*>(host.qel().getEditor())->textEditStyle, c.style) << c.product.value_or("(no answer)");
+        EXPECT_EQ(static_cast<AEffEditor*>(static_cast<QelEditor*>(host.qel().getEditor())), host.qel().getEditor());
     }
 }
 
