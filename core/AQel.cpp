@@ -133,10 +133,11 @@ float AQel::getsamplerate() {
 std::int32_t AQel::getmaxframesize() { return getBlockSize(); }
 
 void AQel::updateLatencyAndDelay() {
-    latencySeconds = CalcLatency();
+    const double seconds = CalcLatency();
+    latencySeconds = seconds;
     // A delay time below zero (a corrupt chunk or legacy file, or one rescaled from a negative stored rate)
     // makes the figure negative, which no host can compensate: the host is told no latency instead.
-    const std::int32_t samples = saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * latencySeconds);
+    const std::int32_t samples = saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * seconds);
     setInitialDelay(samples > 0 ? samples : 0);
 }
 
@@ -183,22 +184,9 @@ void AQel::processReplacing(float** inputs, float** outputs, std::int32_t frames
     if (!inputs || !outputs || frames <= 0) return;
     if (lockUsable() && pthread_mutex_trylock(&processingLock->mutex) == 0) {
         UpdateParameters();
-        if (dspEngine) {
-            const float sr = getsamplerate();
-            // The engine's buffers hold one announced block: a longer block is rendered as several shorter ones.
-            const std::int32_t maxFrames = getmaxframesize() > 0 ? getmaxframesize() : 1;
-            float* in[2];
-            float* out[2];
-            for (std::int32_t done = 0; done < frames;) {
-                const std::int32_t n = frames - done < maxFrames ? frames - done : maxFrames;
-                for (int c = 0; c < 2; ++c) {
-                    in[c] = inputs[c] + done;
-                    out[c] = outputs[c] + done;
-                }
-                dspEngine->DoDSPProcessing(in, out, 2, static_cast<unsigned long>(n), sr, true);
-                done += n;
-            }
-        }
+        // The engine renders a block longer than its buffers as several shorter ones.
+        if (dspEngine)
+            dspEngine->DoDSPProcessing(inputs, outputs, 2, static_cast<unsigned long>(frames), getsamplerate(), true);
         pthread_mutex_unlock(&processingLock->mutex);
         return;
     }

@@ -680,15 +680,15 @@ bool QelEditor::onKeyDown(VstKeyCode& key) {
     // A text field being edited takes the keys first (typing, Return, Tab, Escape).
     if (frame->getFocusView() && AEffGUIEditor::onKeyDown(key)) return true;
     switch (key.virt) {
-    case 2:
+    case kVirtTab:
         return ProcessKeyEvent(keyTab);
-    case 11:
+    case kVirtLeft:
         return ProcessKeyEvent(keyLeft);
-    case 12:
+    case kVirtUp:
         return ProcessKeyEvent(keyUp);
-    case 13:
+    case kVirtRight:
         return ProcessKeyEvent(keyRight);
-    case 14:
+    case kVirtDown:
         return ProcessKeyEvent(keyDown);
     default:
         return false;

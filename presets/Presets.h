@@ -12,6 +12,9 @@ float b2f(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3
 long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
 long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadDelayPresets(ourSettingsRecord* bank, long first);       // 24 programs
+long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
+long LoadFilterUtilitiesPresets(ourSettingsRecord* bank, long first);  // 17 programs
+long LoadFlangerPresets(ourSettingsRecord* bank, long first);          // 15 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.

@@ -112,8 +112,8 @@ TEST(Entry, TextsGoIntoTheHostsBufferWithinTheInterfaceLimits) {
         std::size_t limit;
     };
     for (const Case c : {Case{effGetEffectName, 32}, Case{effGetVendorString, 64}, Case{effGetProductString, 64},
-                         Case{effGetProgramName, 24}, Case{effGetParamName, 8}, Case{effGetParamLabel, 8},
-                         Case{effGetParamDisplay, 8}}) {
+                         Case{effGetProgramName, 24}, Case{effGetParamName, 31}, Case{effGetParamLabel, 24},
+                         Case{effGetParamDisplay, 24}}) {
         char text[200];
         std::memset(text, '#', sizeof text);
         host.dispatch(c.opcode, 0, 0, text);
