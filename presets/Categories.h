@@ -34,8 +34,8 @@ inline constexpr CategoryRow kCategories[kNumCategories] = {
     {"Pitch Track", 201, 9, LoadEmptyPrograms<9>},
     {"Random", 210, 8, LoadEmptyPrograms<8>},
     {"Test Tones", 218, 7, LoadEmptyPrograms<7>},
-    {"Tremolo", 225, 6, LoadEmptyPrograms<6>},
-    {"User Presets", 231, 19, LoadEmptyPrograms<19>},
+    {"Tremolo", 225, 6, LoadTremoloPresets},
+    {"User Presets", 231, 19, LoadUserPresetsPresets},
     {"Utilities", 250, 19, LoadEmptyPrograms<19>},
     {"Vibrato", 269, 4, LoadEmptyPrograms<4>},
 };
