@@ -1,0 +1,325 @@
+// Bit identity of the engine: every program of the plug-in's bank, rendered through the plug-in (an effect built
+// in this process and driven through its AEffect block, as a host drives it) and through the frozen reference
+// engine (tests/dsp/reference), gives the same output bits, at 22050, 44100 and 96000 Hz, in host blocks of 37,
+// 100, 512 and 4096 frames, on two inputs (tones and noise), with the noise modules seeded through the plug-in's
+// vendor call. Two more renders per program drive the engine alone: a mono call, and a call that adds its output
+// to what the output buffers hold.
+//
+// One test per program, so that CTest runs them side by side. By default each program renders every rate and
+// both inputs in two of the four block sizes, taken in turn from program to program so that the bank covers
+// every combination; QEL_BITEXACT_FULL=1 in the environment renders all four block sizes for every program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cinttypes>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/AQel.h"
+#include "dsp/AQelDsp.h"
+#include "dsp/DspStateReset.h"
+#include "dsp/DspValues.h"
+#include "tests/dsp/reference/ReferenceDsp.h"
+#include "tests/dsp/reference/ReferenceReset.h"
+#include "tests/plugin/InProcess.h"
+
+namespace {
+
+using qeltest::Stereo;
+
+constexpr float kRates[] = {22050.0f, 44100.0f, 96000.0f};
+constexpr std::int32_t kBlocks[] = {37, 100, 512, 4096};
+constexpr double kSeconds = 1.5;  // the longest swept delays of the bank speak after about a second
+
+bool FullMatrix() {
+    const char* full = std::getenv("QEL_BITEXACT_FULL");
+    return full != nullptr && std::strcmp(full, "0") != 0 && full[0] != '\0';
+}
+
+// A small generator of our own, so that the inputs never depend on the library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state(seed) {}
+    // Uniform in [-1, 1).
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<float>(static_cast<double>(state >> 11) * 0x1.0p-52 - 1.0);
+    }
+
+private:
+    std::uint64_t state;
+};
+
+std::size_t FramesAt(float rate, double seconds) { return static_cast<std::size_t>(seconds * rate); }
+
+// An impulse, two sines (440 Hz left, 660 Hz right), a rising sweep from 50 Hz to 8 kHz, then silence for the
+// tails to decay into.
+Stereo Tones(float rate) {
+    Stereo s(FramesAt(rate, kSeconds));
+    s.left[0] = s.right[0] = 1.0f;
+    const std::size_t sines = FramesAt(rate, 0.3), sweep = FramesAt(rate, 0.3), start = FramesAt(rate, 0.02);
+    for (std::size_t n = 0; n < sines; ++n) {
+        const double t = static_cast<double>(n) / rate;
+        s.left[start + n] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * 440.0 * t));
+        s.right[start + n] = static_cast<float>(0.5 * std::sin(2.0 * M_PI * 660.0 * t));
+    }
+    double phase = 0.0;
+    for (std::size_t n = 0; n < sweep; ++n) {
+        const double hz = 50.0 * std::pow(160.0, static_cast<double>(n) / static_cast<double>(sweep));
+        phase += 2.0 * M_PI * hz / rate;
+        const float x = static_cast<float>(0.7 * std::sin(phase));
+        s.left[start + sines + n] = x;
+        s.right[start + sines + n] = -x;
+    }
+    return s;
+}
+
+// Noise in sections: full scale, then quiet on a DC offset, then past full scale, then bursts that die away,
+// then silence. The two channels are unrelated.
+Stereo Noise(float rate) {
+    Stereo s(FramesAt(rate, kSeconds));
+    Random random(0x5EEDF00Dull);
+    const std::size_t a = FramesAt(rate, 0.2), b = FramesAt(rate, 0.35), c = FramesAt(rate, 0.45),
+                      d = FramesAt(rate, 0.75);
+    const std::size_t burst = FramesAt(rate, 0.05);
+    for (std::size_t n = 0; n < d; ++n) {
+        float scale = 1.0f, offset = 0.0f;
+        if (n >= a && n < b) {
+            scale = 1e-3f;
+            offset = 0.25f;
+        } else if (n >= b && n < c) {
+            scale = 1.9f;
+        } else if (n >= c) {
+            scale = std::exp(-8.0f * static_cast<float>((n - c) % burst) / static_cast<float>(burst));
+        }
+        s.left[n] = offset + scale * random.Next();
+        s.right[n] = offset + scale * random.Next();
+    }
+    return s;
+}
+
+struct InputKind {
+    const char* name;
+    Stereo (*make)(float rate);
+    std::intptr_t noiseSeed;
+};
+
+const InputKind kInputs[] = {{"tones", Tones, 20240611}, {"noise", Noise, 77}};
+
+struct ProgramInfo {
+    std::int32_t index;
+    std::string name;
+};
+
+void PrintTo(const ProgramInfo& p, std::ostream* os) { *os << "program " << p.index << " \"" << p.name << "\""; }
+
+std::vector<ProgramInfo> BankPrograms() {
+    InProcessHost host;
+    std::vector<ProgramInfo> programs;
+    for (std::int32_t p = 0; p < host.effect()->numPrograms; ++p)
+        programs.push_back({p, host.programNameIndexed(p).value_or("")});
+    return programs;
+}
+
+std::string TestName(const ::testing::TestParamInfo<ProgramInfo>& info) {
+    char number[16];
+    std::snprintf(number, sizeof number, "P%03d", info.param.index);
+    std::string name = number;
+    if (!info.param.name.empty()) name += "_";
+    for (const char ch : info.param.name)
+        name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
+    return name;
+}
+
+// The reference engine set up on a copy of the effect's current record, as the effect sets up its own engine.
+struct Reference {
+    ourSettingsRecord record;
+    qelref::ReferenceValues values{};
+    std::unique_ptr<qelref::ReferenceDsp> engine;
+
+    Reference(const ourSettingsRecord& current, std::int32_t delayMask, std::int32_t block, std::intptr_t seed)
+        : record(current) {
+        engine = std::make_unique<qelref::ReferenceDsp>(&values);
+        engine->settings = &record;
+        engine->delayMask = delayMask;
+        engine->UpdateBufferSize(block);
+        engine->ClearBuffers();
+        qelref::ResetReferenceState(&values, &record);
+        engine->SeedNoise(static_cast<std::uint64_t>(seed));
+    }
+};
+
+// Where two renders part, if they do.
+struct Difference {
+    std::size_t count = 0;
+    std::size_t frame = 0;
+    int channel = 0;
+    float ours = 0.0f;
+    float reference = 0.0f;
+};
+
+std::uint32_t Bits(float x) {
+    std::uint32_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+Difference Compare(const Stereo& ours, const Stereo& reference) {
+    Difference d;
+    for (int c = 0; c < 2; ++c) {
+        const std::vector<float>& a = c == 0 ? ours.left : ours.right;
+        const std::vector<float>& b = c == 0 ? reference.left : reference.right;
+        for (std::size_t n = 0; n < a.size(); ++n) {
+            if (Bits(a[n]) == Bits(b[n])) continue;
+            if (d.count == 0 || n < d.frame) {
+                d.frame = n;
+                d.channel = c;
+                d.ours = a[n];
+                d.reference = b[n];
+            }
+            ++d.count;
+        }
+    }
+    return d;
+}
+
+std::string Describe(const Difference& d) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32 ") against the reference's "
+                  "%a (0x%08" PRIx32 ")",
+                  d.count, d.frame, d.channel, static_cast<double>(d.ours), Bits(d.ours),
+                  static_cast<double>(d.reference), Bits(d.reference));
+    return text;
+}
+
+bool AnySound(const Stereo& s) {
+    for (std::size_t n = 0; n < s.frames(); ++n)
+        if (s.left[n] != 0.0f || s.right[n] != 0.0f) return true;
+    return false;
+}
+
+// The program rendered through the plug-in and through the reference engine, block by block.
+struct Pair {
+    Stereo ours;
+    Stereo reference;
+};
+
+Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, const InputKind& input) {
+    InProcessHost host;
+    host.setSampleRate(rate);
+    host.setBlockSize(block);
+    host.setProgram(program);
+    host.resume();
+    EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, input.noiseSeed));
+    AQel& qel = host.qel();
+    qel.UpdateParameters();  // slider values still pending reach the record before it is copied
+    Reference ref(*qel.currentSettings, qel.dspEngine->delayMask, block, input.noiseSeed);
+
+    Stereo in = input.make(rate);
+    Stereo refIn = in;
+    Pair out{Stereo(in.frames()), Stereo(in.frames())};
+    for (std::size_t done = 0; done < in.frames();) {
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(block), in.frames() - done);
+        float* ins[2] = {in.left.data() + done, in.right.data() + done};
+        float* outs[2] = {out.ours.left.data() + done, out.ours.right.data() + done};
+        host.processRaw(ins, outs, static_cast<std::int32_t>(n));
+        float* refIns[2] = {refIn.left.data() + done, refIn.right.data() + done};
+        float* refOuts[2] = {out.reference.left.data() + done, out.reference.right.data() + done};
+        ref.engine->DoDSPProcessing(refIns, refOuts, 2, n, rate, true);
+        done += n;
+    }
+    return out;
+}
+
+// The engine alone on the program's record: a mono call (one input, one output) or a stereo call that adds to
+// the output buffers' contents.
+Pair RenderEngineAlone(std::int32_t program, bool mono) {
+    constexpr float kRate = 44100.0f;
+    constexpr std::int32_t kBlock = 100;
+    constexpr std::intptr_t kSeed = 5;
+    InProcessHost host;
+    host.setSampleRate(kRate);
+    host.setBlockSize(kBlock);
+    host.setProgram(program);
+    host.resume();
+    AQel& qel = host.qel();
+    qel.UpdateParameters();
+
+    ourSettingsRecord record = *qel.currentSettings;
+    DspValues values{};
+    AQelDsp engine(&values);
+    engine.settings = &record;
+    engine.delayMask = qel.dspEngine->delayMask;
+    engine.UpdateBufferSize(kBlock);
+    engine.ClearBuffers();
+    ResetDspState(&values, &record);
+    engine.SeedNoise(kSeed);
+    Reference ref(*qel.currentSettings, qel.dspEngine->delayMask, kBlock, kSeed);
+
+    Stereo in = Noise(kRate);
+    Stereo refIn = in;
+    Pair out{Stereo(in.frames()), Stereo(in.frames())};
+    // What the adding call adds to: a ramp, the same in both.
+    for (std::size_t n = 0; n < in.frames(); ++n) {
+        out.ours.left[n] = out.reference.left[n] = static_cast<float>(n % 97) * 0.01f;
+        out.ours.right[n] = out.reference.right[n] = -static_cast<float>(n % 89) * 0.01f;
+    }
+    const long channels = mono ? 1 : 2;
+    for (std::size_t done = 0; done < in.frames();) {
+        const std::size_t n = std::min<std::size_t>(kBlock, in.frames() - done);
+        float* ins[2] = {in.left.data() + done, in.right.data() + done};
+        float* outs[2] = {out.ours.left.data() + done, out.ours.right.data() + done};
+        engine.DoDSPProcessing(ins, outs, channels, n, kRate, mono);
+        float* refIns[2] = {refIn.left.data() + done, refIn.right.data() + done};
+        float* refOuts[2] = {out.reference.left.data() + done, out.reference.right.data() + done};
+        ref.engine->DoDSPProcessing(refIns, refOuts, channels, n, kRate, mono);
+        done += n;
+    }
+    return out;
+}
+
+class BitIdentity : public ::testing::TestWithParam<ProgramInfo> {};
+
+TEST_P(BitIdentity, SameBitsAsTheReferenceEngine) {
+    const ProgramInfo& program = GetParam();
+    const bool full = FullMatrix();
+    bool sound = false;
+    for (std::size_t r = 0; r < std::size(kRates); ++r) {
+        for (std::size_t b = 0; b < std::size(kBlocks); ++b) {
+            // By default half the block sizes, in turn: 37 and 512 where program + rate index is even, else
+            // 100 and 4096.
+            if (!full && (static_cast<std::size_t>(program.index) + r + b) % 2 != 0) continue;
+            for (const InputKind& input : kInputs) {
+                const Pair out = RenderThroughPlugin(program.index, kRates[r], kBlocks[b], input);
+                const Difference d = Compare(out.ours, out.reference);
+                EXPECT_EQ(0u, d.count) << kRates[r] << " Hz, blocks of " << kBlocks[b] << ", " << input.name
+                                       << " input: " << Describe(d);
+                sound = sound || AnySound(out.ours);
+            }
+        }
+    }
+    // A render that puts out nothing would compare equal whatever the engines did.
+    EXPECT_TRUE(sound) << "no program renders only silence on these inputs";
+
+    for (const bool mono : {true, false}) {
+        const Pair out = RenderEngineAlone(program.index, mono);
+        const Difference d = Compare(out.ours, out.reference);
+        EXPECT_EQ(0u, d.count) << (mono ? "engine alone, mono call: " : "engine alone, adding call: ")
+                               << Describe(d);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, BitIdentity, ::testing::ValuesIn(BankPrograms()), TestName);
+
+}  // namespace

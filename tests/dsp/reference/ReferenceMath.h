@@ -1,0 +1,45 @@
+// Frozen reference engine, test only: the engine's code as it stood before its per-block plan, renamed into
+// namespace qelref. The bit-identity test renders every program through it and through the plug-in and compares
+// the output bits. It never follows later engine changes.
+//
+// Numeric helpers of the engine: conversions that cannot overflow and a phase wrap that always ends.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace qelref {
+
+inline constexpr float kTwoPi = 6.2831855f;
+
+// Float to int32, truncating toward zero like a cast, but saturating instead of overflowing; NaN gives 0.
+inline std::int32_t truncToInt(float x) {
+    if (!(x == x)) return 0;
+    if (x >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
+    if (x <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(x);
+}
+
+// Brings a phase into [0, 2 pi) by whole periods, adding first and subtracting second. A phase that is not
+// finite restarts at 0; one so far out that stepping would take long (or never end, where subtracting 2 pi no
+// longer changes the float) is first reduced modulo 2 pi. Phases within a few hundred periods wrap exactly as
+// by stepping.
+inline float wrapPhaseUp(float p) {
+    if (!std::isfinite(p)) return 0.0f;
+    if (p > 256.0f * kTwoPi || p < -256.0f * kTwoPi) p = std::fmod(p, kTwoPi);
+    while (p < 0.0f) p += kTwoPi;
+    while (p >= kTwoPi) p -= kTwoPi;
+    return p;
+}
+
+// The same wrap with the two steps in the other order (subtract first), as the phase skew does it.
+inline float wrapPhaseDown(float p) {
+    if (!std::isfinite(p)) return 0.0f;
+    if (p > 256.0f * kTwoPi || p < -256.0f * kTwoPi) p = std::fmod(p, kTwoPi);
+    while (p >= kTwoPi) p -= kTwoPi;
+    while (p < 0.0f) p += kTwoPi;
+    return p;
+}
+
+}  // namespace qelref

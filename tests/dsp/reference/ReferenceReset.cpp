@@ -1,0 +1,51 @@
+// Frozen reference engine, test only: the engine's code as it stood before its per-block plan, renamed into
+// namespace qelref. The bit-identity test renders every program through it and through the plug-in and compares
+// the output bits. It never follows later engine changes.
+#include "tests/dsp/reference/ReferenceReset.h"
+
+namespace qelref {
+
+void ResetReferenceState(ReferenceValues* v, ourSettingsRecord* r) {
+    if (v == nullptr || r == nullptr) return;
+    v->resetRequest = 1;
+    v->writePosition = 0;
+    for (int m = 0; m < kNumModules; ++m) {
+        for (int c = 0; c < kNumChannels; ++c) {
+            // A pitch tracker keeps its oscillator running; an LFO-driven delay restarts its sweep at 0.
+            if (r->moduleKind[m] == kindPitchTracker) {
+            } else if (r->moduleSource[m] == sourceInternalLfo && r->moduleKind[m] == kindDelay) {
+                r->oscPhase[m][c] = 0.0f;
+            } else {
+                r->oscPhase[m][c] = r->initialPhase[m];
+            }
+            const int i = 2 * m + c;
+            v->filterState[m][c] = 0.0;
+            v->filterState[m][2 + c] = 0.0;
+            v->timeModRelative[i] = 0.0f;
+            v->audioInSum[i] = 0.0f;
+            v->gainMod[i] = 0.0f;
+            v->timeModAbsolute[i] = 0.0f;
+            v->trackerWrapped[i] = 0;
+            v->envelopeValue[i] = 0.0f;
+            v->filterFreqMod[i] = 0.0f;
+            v->filterFreqAbs[i] = 0.0f;
+            v->filterQMod[i] = 0.0f;
+            v->oscFreqMod[i] = 0.0f;
+            v->panMod[i] = 0.0f;
+            v->skewMod[i] = 0.0f;
+            v->oscFreqAbs[i] = 0.0f;
+            v->powerMod[i] = 0.0f;
+            v->heldValue[i] = 0.0f;
+            v->countdown[i] = 0.0f;
+            for (auto& row : v->lagHistory) row[i] = 0;
+            for (auto& row : v->lagMedians) row[i] = 0;
+            for (auto& row : v->lagSmoothed) row[i] = 0;
+        }
+        for (int c = 0; c < kNumChannels; ++c)
+            for (int k = 0; k < kNumSlots; ++k) v->modAmountMod[2 * m + c][k] = 0.0f;
+    }
+    v->outputBus[0] = 0.0f;
+    v->outputBus[1] = 0.0f;
+}
+
+}  // namespace qelref
