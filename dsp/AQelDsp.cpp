@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "dsp/DspMath.h"
 #include "dsp/ModuleRules.h"
@@ -257,7 +258,23 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
         }
     }
     if (resetPending) ResetAfterNonFinite();
+    ZeroSubnormalFilterState();
     primed = 1;
+}
+
+// A filter channel whose two state values have both fallen below the smallest normal double (a filter left ringing
+// on silence that is exactly zero) puts out nothing but a signed zero, and no output sample can carry the sign:
+// every bus starts each frame at +0. Once a sample arrives, the subnormal terms vanish beside its product with the
+// filter's gain, so the filter puts out exactly what it puts out from rest. Zeroing them changes no output bit and
+// spares every later frame the processor's slow path for subnormal arithmetic.
+void AQelDsp::ZeroSubnormalFilterState() {
+    constexpr double kSmallestNormal = std::numeric_limits<double>::min();
+    for (auto& state : values->filterState)
+        for (int c = 0; c < kNumChannels; ++c)
+            if (std::fabs(state[c]) < kSmallestNormal && std::fabs(state[2 + c]) < kSmallestNormal) {
+                state[c] = 0.0;
+                state[2 + c] = 0.0;
+            }
 }
 
 // A sample that is not finite, or that a feedback loop has driven past the runaway bound, never leaves: the

@@ -110,6 +110,7 @@ private:
     void SendSlot(int m, int c, int k, float sample, float pitch, const Rate& rate);
     void OutputStage(int m, int c, float sample, int channels);
     void ResetAfterNonFinite();
+    void ZeroSubnormalFilterState();
 
     long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
     NoiseSource noise;
