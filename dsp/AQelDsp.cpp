@@ -1,4 +1,4 @@
-// The engine object, its memory and the render entry with the per-sample module loop.
+// The engine object, its memory and the render entry with the per-frame loop over the block's plan.
 #include "dsp/AQelDsp.h"
 
 #include <algorithm>
@@ -9,10 +9,8 @@
 #include <limits>
 
 #include "dsp/DspMath.h"
-#include "dsp/ModuleRules.h"
 #include "dsp/DspStateReset.h"
 
-using qeldsp::channelOneActive;
 using qeldsp::kTwoPi;
 using qeldsp::truncToInt;
 
@@ -44,8 +42,8 @@ struct TimeMods {
     float abs;
 };
 
-inline TimeMods takeTimeMods(DspValues& v, int i) {
-    TimeMods t{v.timeModCount[i] != 0, v.trackerTimeModCount[i] != 0, 0.0f, 0.0f};
+inline TimeMods takeTimeMods(DspValues& v, int i, bool relative, bool tracker) {
+    TimeMods t{relative, tracker, 0.0f, 0.0f};
     if (t.relative) {
         t.rel = v.timeModRelative[i];
         v.timeModRelative[i] = 0.0f;
@@ -151,14 +149,383 @@ void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, un
     } while (done < frames);
 }
 
+float AQelDsp::Sine(float x) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (bits != sineArgument) {
+        sineArgument = bits;
+        sineValue = std::sin(x);
+    }
+    return sineValue;
+}
+
+double AQelDsp::SineOfFloat(float x) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (bits != doubleSineArgument) {
+        doubleSineArgument = bits;
+        doubleSineValue = std::sin(static_cast<double>(x));
+    }
+    return doubleSineValue;
+}
+
+float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = pl.module;
+    const int i = 2 * m + c;
+
+    float f;
+    if (r.oscFreqAbsCount[m][c] != 0) {
+        f = v.oscFreqAbs[i] + v.oscFreqMod[i];
+        v.oscFreqAbs[i] = 0.0f;
+        v.oscFreqMod[i] = 0.0f;
+        r.oscFreqAbsCount[m][c] = 0;
+    } else {
+        f = pl.frequency + v.oscFreqMod[i];
+        v.oscFreqMod[i] = 0.0f;
+    }
+    currentOscFrequency = f;
+
+    if (pl.quantize) {
+        // Snap to base x 2^(k x step / 12), the equal-step scale anchored at the record's frequency.
+        f = std::fabs(f);
+        const float base = pl.frequency > 0.0f ? pl.frequency : 440.0f;
+        const float ratio = f / base;
+        const double x = ratio != 0.0f ? static_cast<double>(ratio) : static_cast<double>(0.001f);
+        const float step = r.quantizeStep[m];
+        const double n =
+            std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
+        const float e = static_cast<float>(static_cast<double>(step * 0.083333336f) * n);
+        f = static_cast<float>(std::pow(2.0, static_cast<double>(e))) * base;
+        currentOscFrequency = f;
+    }
+
+    float phase = r.oscPhase[m][c] + rate.phaseStep * f;
+    phase = qeldsp::wrapPhaseUp(phase);
+    r.oscPhase[m][c] = phase;
+    float p = phase;
+
+    if (pl.skew) {
+        float s = r.skewAmount[m] + r.skewAmount[m] * v.skewMod[i];
+        v.skewMod[i] = 0.0f;
+        if (p < kHalfPi) p += kTwoPi;
+        if (s != 0.0f) {
+            double w;
+            if (s > 0.0f) {
+                const float arg = (p - kHalfPi) * 0.25f;
+                w = std::pow(SineOfFloat(arg), static_cast<double>(0.12f));
+            } else {
+                s = -s;
+                const float arg = (p - kHalfPi) * 0.25f + kThreeHalfPi;
+                w = std::pow(SineOfFloat(arg) + 1.0, static_cast<double>(0.12f));
+            }
+            const float warped = static_cast<float>(w * 6.2831854820251465 + 1.5707963705062866);
+            if (s == 1.0f)
+                p = warped;
+            else if (s < 1.0f)
+                p = p * (1.0f - s) + warped * s;
+            else
+                p = warped * s;
+        }
+        p = qeldsp::wrapPhaseDown(p);
+    }
+
+    switch (pl.waveform) {
+        case sourceSine:
+            return Sine(p);
+        case sourceTriangle:
+            if (p < kHalfPi) return p * kTwoOverPi;
+            if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
+            if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
+            return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
+        case sourceSquare:
+            if (!pl.smooth) return p < kPi ? 1.0f : -1.0f;
+            if (p < 0.06283186f) return Sine(p * 25.0f);
+            if (p < 3.0787609f) return 1.0f;
+            if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
+            if (p >= 6.2203536f) return Sine((p - kTwoPi) * 25.0f);
+            return -1.0f;
+        case sourceSawtooth:
+            if (!pl.smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
+            if (p < 3.0787609f) return p * 0.324806f;
+            if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
+            return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
+        default:  // sourceInternalLfo: modulates the module's own time and puts out nothing
+            v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
+                                                      static_cast<double>(r.initialPhase[m]) * SineOfFloat(p));
+            return 0.0f;
+    }
+}
+
+float AQelDsp::DelayStage(const ModulePlan& p, int c, float sample) {
+    float* s = p.slice[c];
+    if (s == nullptr) return sample;
+    DspValues& v = *values;
+    const std::int32_t wp = v.writePosition;
+    s[wp] = sample;
+
+    const float t0 = p.time;
+    const TimeMods mods = takeTimeMods(v, 2 * p.module + c, p.relativeTime[c], p.trackerTime[c]);
+    float d;
+    if (mods.relative && mods.tracker)
+        d = t0 + (t0 * mods.rel + mods.abs);
+    else if (mods.tracker)
+        d = t0 + mods.abs;
+    else if (mods.relative)
+        d = t0 * mods.rel + t0;
+    else
+        d = t0;
+    d = boundedDelay(d);
+
+    const std::int32_t n = static_cast<std::int32_t>(d);
+    const float t = static_cast<float>(n + 2) - d;
+    const std::int32_t mask = readMask;
+    const float y0 = s[(wp - (n + 2)) & mask];
+    const float y1 = s[(wp - (n + 1)) & mask];
+    const float y2 = s[(wp - n) & mask];
+    const float y3 = s[(wp - (n - 1)) & mask];
+    // Four-point Lagrange interpolation through t = 0, 1, 2, 3.
+    return (t - 1.0f) * y0 * (t - 2.0f) * (t - 3.0f) * (-0.16666667f) + t * y1 * (t - 2.0f) * (t - 3.0f) * 0.5f +
+           (t - 3.0f) * (t * y2 * (t - 1.0f)) * (-0.5f) + (t - 2.0f) * ((t - 1.0f) * (t * y3)) * 0.16666667f;
+}
+
+float AQelDsp::SampleHoldStage(const ModulePlan& p, int c, float sample) {
+    DspValues& v = *values;
+    const int i = 2 * p.module + c;
+    if (v.countdown[i] < 0.5f) {
+        v.heldValue[i] = sample;
+        const float t0 = p.time;
+        const TimeMods mods = takeTimeMods(v, i, p.relativeTime[c], p.trackerTime[c]);
+        float reload;
+        if (mods.relative && mods.tracker)
+            reload = t0 * mods.rel + mods.abs;
+        else if (mods.tracker)
+            reload = mods.abs;
+        else if (mods.relative)
+            reload = t0 * mods.rel + t0;
+        else
+            reload = t0;
+        // Negative reloads (and ones that are not a number) take a new value every frame.
+        v.countdown[i] = reload > 0.0f ? reload : 0.0f;
+        return sample;
+    }
+    v.countdown[i] -= 1.0f;
+    v.timeModRelative[i] = 0.0f;
+    v.timeModAbsolute[i] = 0.0f;
+    return v.heldValue[i];
+}
+
+float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
+    DspValues& v = *values;
+    const int i = 2 * p.module + c;
+    const float exponent = p.exponent;
+    double e = static_cast<double>(std::fabs(exponent));
+    if (v.powerModCount[i] != 0) {
+        e = std::pow(e, static_cast<double>(v.powerMod[i]));
+        v.powerMod[i] = 0.0f;
+    }
+    if (x > 0.0f) {
+        x = static_cast<float>(qeldsp::power(static_cast<double>(x), e));
+    } else if (x < 0.0f) {
+        const float y = static_cast<float>(qeldsp::power(static_cast<double>(-x), e));
+        x = exponent >= 0.0f ? -y : y;
+    }
+    if (x > 1.0f) return 1.0f;
+    if (x < -1.0f) return -1.0f;
+    return x;
+}
+
+template <AQelDsp::KindOp kind>
+float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = p.module;
+    const int i = 2 * m + c;
+
+    if (coefCountdown[m][c] > 0) {
+        coefCountdown[m][c] -= 1;
+    } else {
+        const float freq = (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) +
+                           v.filterFreqMod[i];
+        double fn = static_cast<double>(freq * rate.invSr);
+        if (kind == KindOp::Bandpass && v.filterFreqAbs[i] != 60.0f) fn = fn + 1e-8;
+        const double w = std::fabs(fn) * 3.1415927410125732;
+        const double q = static_cast<double>(r.filterQ[m] + v.filterQMod[i]);
+        const double invQ = q < 0.01 ? 100.0 : 1.0 / q;
+        const double a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * invQ);
+        const double a2 = std::exp(-2.0 * w * invQ);
+        double g;
+        if constexpr (kind == KindOp::Lowpass) {
+            g = 1.0 - a1 + a2;
+        } else if constexpr (kind == KindOp::Highpass) {
+            g = std::cos(w);
+        } else {
+            g = std::cos(w) * std::sqrt(std::max(0.0, 1.0 - a1 + a2));
+            filterInvQ[m][c] = invQ;
+        }
+        filterA1[m][c] = a1;
+        filterA2[m][c] = a2;
+        filterGain[m][c] = g;
+        coefCountdown[m][c] = kCoefReuseFrames;
+    }
+
+    double* state = v.filterState[m];
+    const double y1 = state[c];
+    const double y2 = state[2 + c];
+    const double y = filterA1[m][c] * y1 - filterA2[m][c] * y2 + filterGain[m][c] * static_cast<double>(sample);
+    state[2 + c] = y1;
+    state[c] = y;
+
+    float out;
+    if constexpr (kind == KindOp::Lowpass)
+        out = static_cast<float>(y * 0.5);
+    else if constexpr (kind == KindOp::Highpass)
+        out = static_cast<float>((y2 + y - 2.0 * y1) * 0.5);
+    else
+        out = static_cast<float>(2.0 * (y - y1) * filterInvQ[m][c]);
+
+    v.filterFreqMod[i] = 0.0f;
+    v.filterQMod[i] = 0.0f;
+    v.filterFreqAbs[i] = 0.0f;
+    r.filterFreqAbsCount[m][c] = 0;
+    return out;
+}
+
+// One frame of one module: every running channel through source, audio input, gain, kind, sends and output. One
+// instance per source and kind, chosen by the block's plan.
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = p.module;
+    for (int c = 0; c < p.running; ++c) {
+        const int i = 2 * m + c;
+        float sample;
+        if constexpr (S == SourceOp::Buffer) {
+            sample = p.buffer[c][f];
+        } else if constexpr (S == SourceOp::Oscillator) {
+            sample = OscillatorStep(p, c, rate);
+        } else if constexpr (S == SourceOp::Noise) {
+            const std::int32_t x = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
+            sample = static_cast<float>(x) * 9.31322574615478515625e-10f;  // 2^-30
+        } else {
+            // sourceNone, and values that name no source, start from silence.
+            sample = 0.0f;
+        }
+        if (p.audioIn[c]) {
+            sample = p.ownSignal ? (sample + v.audioInSum[i]) * p.inputNorm : v.audioInSum[i] * p.inputNorm;
+            v.audioInSum[i] = 0.0f;
+        }
+        if (r.gainModCount[m][c] != 0) {
+            sample = sample * v.gainMod[i];
+            v.gainMod[i] = 0.0f;
+            r.gainModCount[m][c] = 0;
+        }
+        float pitch = r.trackedPitch[m][c];
+        if constexpr (K == KindOp::Envelope) {
+            const float a = std::fabs(sample);
+            v.envelopeValue[i] = p.envelopeDecay * v.envelopeValue[i] + a;
+            float env = v.envelopeValue[i] * envelopeNorm[m];
+            const float t = p.envelopeThreshold;
+            if (t > std::fabs(env)) {
+                const float q = env / t;
+                env = t * (q * q) * (q * q);
+            }
+            sample = env + env - 1.0f;
+        } else if constexpr (K == KindOp::Tracker) {
+            sample = PitchTrackerStage(m, c, sample, f, rate, pitch);
+        } else if constexpr (K == KindOp::DcOffset) {
+            sample = sample + p.offset;
+        } else if constexpr (K == KindOp::Power) {
+            sample = PowerStage(p, c, sample);
+        } else if constexpr (K == KindOp::Delay) {
+            sample = DelayStage(p, c, sample);
+        } else if constexpr (K == KindOp::SampleHold) {
+            sample = SampleHoldStage(p, c, sample);
+        } else if constexpr (K == KindOp::Lowpass || K == KindOp::Highpass || K == KindOp::Bandpass) {
+            sample = FilterStage<K>(p, c, sample, rate);
+        }
+        for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample, pitch, rate);
+
+        const float y = sample * p.level[c];
+        if (p.panCount[c] == 0.0f) {
+            if (p.routed[c]) out.bus[c] += y;
+            continue;
+        }
+        float pan = (v.panMod[i] / p.panCount[c]) * 0.5f + 0.5f;
+        float q;
+        if (pan > 1.0f) {
+            pan = 1.0f;
+            q = 0.0f;
+        } else if (pan < 0.0f) {
+            pan = 0.0f;
+            q = 1.0f;
+        } else {
+            q = 1.0f - pan;
+        }
+        if (p.routed[0]) out.bus[0] += q * y;
+        if (out.channels > 1 && p.routed[1]) out.bus[1] += y * pan;
+    }
+    if (p.clearsPan)
+        for (int c = 0; c < out.channels; ++c) v.panMod[2 * m + c] = 0.0f;
+}
+
+template <AQelDsp::SourceOp S>
+AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
+    switch (kind) {
+        case KindOp::Envelope:
+            return &AQelDsp::RunModule<S, KindOp::Envelope>;
+        case KindOp::Tracker:
+            return &AQelDsp::RunModule<S, KindOp::Tracker>;
+        case KindOp::DcOffset:
+            return &AQelDsp::RunModule<S, KindOp::DcOffset>;
+        case KindOp::Power:
+            return &AQelDsp::RunModule<S, KindOp::Power>;
+        case KindOp::Delay:
+            return &AQelDsp::RunModule<S, KindOp::Delay>;
+        case KindOp::SampleHold:
+            return &AQelDsp::RunModule<S, KindOp::SampleHold>;
+        case KindOp::Lowpass:
+            return &AQelDsp::RunModule<S, KindOp::Lowpass>;
+        case KindOp::Highpass:
+            return &AQelDsp::RunModule<S, KindOp::Highpass>;
+        case KindOp::Bandpass:
+            return &AQelDsp::RunModule<S, KindOp::Bandpass>;
+        default:  // Pass and DoneForBlock: the sample goes on as it is
+            return &AQelDsp::RunModule<S, KindOp::Pass>;
+    }
+}
+
+AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind) {
+    switch (source) {
+        case SourceOp::Buffer:
+            return RunOfKind<SourceOp::Buffer>(kind);
+        case SourceOp::Oscillator:
+            return RunOfKind<SourceOp::Oscillator>(kind);
+        case SourceOp::Noise:
+            return RunOfKind<SourceOp::Noise>(kind);
+        default:
+            return RunOfKind<SourceOp::Silence>(kind);
+    }
+}
+
 void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
                           bool replace) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
 
-    // Alternating tiny offsets keep decaying recursive state out of the denormal range.
-    for (int c = 0; c < channels; ++c)
-        for (unsigned long n = 0; n < frames; ++n) inputs[c][n] += (n & 1) ? -kDenormalGuard : kDenormalGuard;
+    // Alternating tiny offsets keep decaying recursive state out of the denormal range: + on even frames of the
+    // block, - on odd ones.
+    for (int c = 0; c < channels; ++c) {
+        float* x = inputs[c];
+        unsigned long n = 0;
+        for (; n + 1 < frames; n += 2) {
+            x[n] += kDenormalGuard;
+            x[n + 1] += -kDenormalGuard;
+        }
+        if (n < frames) x[n] += kDenormalGuard;
+    }
 
     v.recordStateBit2 = 0;
     if (v.resetRequest == 1) {
@@ -199,6 +566,10 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
 
     PrecomputeNumMods(channels);
     BlockProcessSomeOscs(frames, channels, inputs, rate.sr);
+    BuildPlan(channels);
+
+    const float busGain[kNumChannels] = {v.busGain[0], v.busGain[1]};
+    Buses out{{0.0f, 0.0f}, channels};
 
     // A non-finite or runaway sample resets the engine at once, so that a single bad value costs one silent
     // sample; further ones in the same block only mark a second reset at its end, because a source that stays bad
@@ -206,44 +577,18 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     bool resetDone = false;
     bool resetPending = false;
     for (unsigned long f = 0; f < frames; ++f) {
-        for (int m = 0; m < kNumModules; ++m) {
-            if (r.moduleEnabled[m] != 0) {
-                const int running = channelOneActive(r, m) ? channels : 1;
-                for (int c = 0; c < running; ++c) {
-                    float sample = SourceStage(m, c, f, rate);
-                    const int i = 2 * m + c;
-                    if (v.audioInCount[i] != 0) {
-                        const bool ownSignal =
-                            r.moduleSource[m] != sourceNone && r.moduleSource[m] != sourceInternalLfo;
-                        sample = ownSignal ? (sample + v.audioInSum[i]) * inputNorm[m]
-                                           : v.audioInSum[i] * inputNorm[m];
-                        v.audioInSum[i] = 0.0f;
-                    }
-                    if (r.gainModCount[m][c] != 0) {
-                        sample = sample * v.gainMod[i];
-                        v.gainMod[i] = 0.0f;
-                        r.gainModCount[m][c] = 0;
-                    }
-                    float pitch = r.trackedPitch[m][c];
-                    if (blockState[m] != -1) sample = KindStage(m, c, sample, f, rate, pitch);
-                    SendSlot(m, c, 0, sample, pitch, rate);
-                    SendSlot(m, c, 1, sample, pitch, rate);
-                    OutputStage(m, c, sample, channels);
-                }
-            }
-            for (int c = 0; c < channels; ++c) v.panMod[2 * m + c] = 0.0f;
-        }
+        for (int s = 0; s < planSize; ++s) (this->*plan[s].run)(plan[s], f, rate, out);
 
         bool nonFinite = false;
         for (int c = 0; c < channels; ++c) {
-            float y = v.outputBus[c] * v.busGain[c];
+            float y = out.bus[c] * busGain[c];
             if (!replace) y = outputs[c][f] + y;
             if (!(std::fabs(y) <= kRunawayBound)) {  // also true for NaN
                 y = 0.0f;
                 nonFinite = true;
             }
             outputs[c][f] = y;
-            v.outputBus[c] = 0.0f;
+            out.bus[c] = 0.0f;
         }
 
         v.writePosition += 1;
@@ -288,288 +633,6 @@ void AQelDsp::ResetAfterNonFinite() {
     for (int m = 0; m < kNumModules; ++m)
         for (int c = 0; c < kNumChannels; ++c) coefCountdown[m][c] = 0;
     nonFiniteReset = true;
-}
-
-float AQelDsp::SourceStage(int m, int c, unsigned long frame, const Rate& rate) {
-    const std::uint16_t source = settings->moduleSource[m];
-    switch (source) {
-        case sourceLeftInput:
-        case sourceRightInput:
-        case sourceMonoInput:
-        case sourceStereoInput:
-            return moduleBuffer[m][c][frame];
-        case sourceSine:
-        case sourceTriangle:
-        case sourceSquare:
-        case sourceSawtooth:
-        case sourceInternalLfo:
-            return OscillatorStep(m, c, rate);
-        case sourceNoise: {
-            const std::int32_t r = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
-            return static_cast<float>(r) * 9.31322574615478515625e-10f;  // 2^-30
-        }
-        default:
-            // sourceNone, and values that name no source, start from silence.
-            return 0.0f;
-    }
-}
-
-float AQelDsp::OscillatorStep(int m, int c, const Rate& rate) {
-    ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-
-    float f;
-    if (r.oscFreqAbsCount[m][c] != 0) {
-        f = v.oscFreqAbs[i] + v.oscFreqMod[i];
-        v.oscFreqAbs[i] = 0.0f;
-        v.oscFreqMod[i] = 0.0f;
-        r.oscFreqAbsCount[m][c] = 0;
-    } else {
-        f = r.oscFrequency[m] + v.oscFreqMod[i];
-        v.oscFreqMod[i] = 0.0f;
-    }
-    currentOscFrequency = f;
-
-    if (r.moduleKind[m] == kindQuantizer) {
-        // Snap to base x 2^(k x step / 12), the equal-step scale anchored at the record's frequency.
-        f = std::fabs(f);
-        const float base = r.oscFrequency[m] > 0.0f ? r.oscFrequency[m] : 440.0f;
-        const float ratio = f / base;
-        const double x = ratio != 0.0f ? static_cast<double>(ratio) : static_cast<double>(0.001f);
-        const float step = r.quantizeStep[m];
-        const double n =
-            std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
-        const float e = static_cast<float>(static_cast<double>(step * 0.083333336f) * n);
-        f = static_cast<float>(std::pow(2.0, static_cast<double>(e))) * base;
-        currentOscFrequency = f;
-    }
-
-    float phase = r.oscPhase[m][c] + rate.phaseStep * f;
-    phase = qeldsp::wrapPhaseUp(phase);
-    r.oscPhase[m][c] = phase;
-    float p = phase;
-
-    if (r.moduleKind[m] == kindPhaseSkew) {
-        float s = r.skewAmount[m] + r.skewAmount[m] * v.skewMod[i];
-        v.skewMod[i] = 0.0f;
-        if (p < kHalfPi) p += kTwoPi;
-        if (s != 0.0f) {
-            double w;
-            if (s > 0.0f) {
-                const float arg = (p - kHalfPi) * 0.25f;
-                w = std::pow(std::sin(static_cast<double>(arg)), static_cast<double>(0.12f));
-            } else {
-                s = -s;
-                const float arg = (p - kHalfPi) * 0.25f + kThreeHalfPi;
-                w = std::pow(std::sin(static_cast<double>(arg)) + 1.0, static_cast<double>(0.12f));
-            }
-            const float warped = static_cast<float>(w * 6.2831854820251465 + 1.5707963705062866);
-            if (s == 1.0f)
-                p = warped;
-            else if (s < 1.0f)
-                p = p * (1.0f - s) + warped * s;
-            else
-                p = warped * s;
-        }
-        p = qeldsp::wrapPhaseDown(p);
-    }
-
-    const bool smooth = r.oscFrequency[m] >= 20.0f;
-    switch (r.moduleSource[m]) {
-        case sourceSine:
-            return std::sin(p);
-        case sourceTriangle:
-            if (p < kHalfPi) return p * kTwoOverPi;
-            if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
-            if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
-            return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
-        case sourceSquare:
-            if (!smooth) return p < kPi ? 1.0f : -1.0f;
-            if (p < 0.06283186f) return std::sin(p * 25.0f);
-            if (p < 3.0787609f) return 1.0f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            if (p >= 6.2203536f) return std::sin((p - kTwoPi) * 25.0f);
-            return -1.0f;
-        case sourceSawtooth:
-            if (!smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
-            if (p < 3.0787609f) return p * 0.324806f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
-        default:  // sourceInternalLfo: modulates the module's own time and puts out nothing
-            v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
-                                                      static_cast<double>(r.initialPhase[m]) *
-                                                          std::sin(static_cast<double>(p)));
-            return 0.0f;
-    }
-}
-
-float AQelDsp::KindStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch) {
-    const ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-    switch (r.moduleKind[m]) {
-        case kindEnvelopeFollower: {
-            const float a = std::fabs(sample);
-            v.envelopeValue[i] = r.envelopeDecay[m] * v.envelopeValue[i] + a;
-            float env = v.envelopeValue[i] * envelopeNorm[m];
-            const float t = r.envelopeThreshold[m];
-            if (t > std::fabs(env)) {
-                const float q = env / t;
-                env = t * (q * q) * (q * q);
-            }
-            return env + env - 1.0f;
-        }
-        case kindPitchTracker:
-            return PitchTrackerStage(m, c, sample, frame, rate, pitch);
-        case kindDcOffset:
-            return sample + r.dcOffset[m];
-        case kindPower:
-            return PowerStage(m, c, sample);
-        case kindDelay:
-            return DelayStage(m, c, sample);
-        case kindSampleHold:
-            return SampleHoldStage(m, c, sample);
-        case kindLowpass:
-        case kindHighpass:
-        case kindBandpass:
-            return FilterStage(m, c, sample, rate);
-        default:
-            return sample;
-    }
-}
-
-float AQelDsp::DelayStage(int m, int c, float sample) {
-    float* s = delaySlice[m][c];
-    if (s == nullptr) return sample;
-    DspValues& v = *values;
-    const std::int32_t wp = v.writePosition;
-    s[wp] = sample;
-
-    const float t0 = settings->timeSamples[m];
-    const TimeMods mods = takeTimeMods(v, 2 * m + c);
-    float d;
-    if (mods.relative && mods.tracker)
-        d = t0 + (t0 * mods.rel + mods.abs);
-    else if (mods.tracker)
-        d = t0 + mods.abs;
-    else if (mods.relative)
-        d = t0 * mods.rel + t0;
-    else
-        d = t0;
-    d = boundedDelay(d);
-
-    const std::int32_t n = static_cast<std::int32_t>(d);
-    const float t = static_cast<float>(n + 2) - d;
-    const std::int32_t mask = readMask;
-    const float y0 = s[(wp - (n + 2)) & mask];
-    const float y1 = s[(wp - (n + 1)) & mask];
-    const float y2 = s[(wp - n) & mask];
-    const float y3 = s[(wp - (n - 1)) & mask];
-    // Four-point Lagrange interpolation through t = 0, 1, 2, 3.
-    return (t - 1.0f) * y0 * (t - 2.0f) * (t - 3.0f) * (-0.16666667f) + t * y1 * (t - 2.0f) * (t - 3.0f) * 0.5f +
-           (t - 3.0f) * (t * y2 * (t - 1.0f)) * (-0.5f) + (t - 2.0f) * ((t - 1.0f) * (t * y3)) * 0.16666667f;
-}
-
-float AQelDsp::SampleHoldStage(int m, int c, float sample) {
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-    if (v.countdown[i] < 0.5f) {
-        v.heldValue[i] = sample;
-        const float t0 = settings->timeSamples[m];
-        const TimeMods mods = takeTimeMods(v, i);
-        float reload;
-        if (mods.relative && mods.tracker)
-            reload = t0 * mods.rel + mods.abs;
-        else if (mods.tracker)
-            reload = mods.abs;
-        else if (mods.relative)
-            reload = t0 * mods.rel + t0;
-        else
-            reload = t0;
-        // Negative reloads (and ones that are not a number) take a new value every frame.
-        v.countdown[i] = reload > 0.0f ? reload : 0.0f;
-        return sample;
-    }
-    v.countdown[i] -= 1.0f;
-    v.timeModRelative[i] = 0.0f;
-    v.timeModAbsolute[i] = 0.0f;
-    return v.heldValue[i];
-}
-
-float AQelDsp::PowerStage(int m, int c, float x) {
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-    const float exponent = settings->powerExponent[m];
-    double e = static_cast<double>(std::fabs(exponent));
-    if (v.powerModCount[i] != 0) {
-        e = std::pow(e, static_cast<double>(v.powerMod[i]));
-        v.powerMod[i] = 0.0f;
-    }
-    if (x > 0.0f) {
-        x = static_cast<float>(std::pow(static_cast<double>(x), e));
-    } else if (x < 0.0f) {
-        const float y = static_cast<float>(std::pow(static_cast<double>(-x), e));
-        x = exponent >= 0.0f ? -y : y;
-    }
-    if (x > 1.0f) return 1.0f;
-    if (x < -1.0f) return -1.0f;
-    return x;
-}
-
-float AQelDsp::FilterStage(int m, int c, float sample, const Rate& rate) {
-    ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-    const std::uint16_t kind = r.moduleKind[m];
-
-    if (coefCountdown[m][c] > 0) {
-        coefCountdown[m][c] -= 1;
-    } else {
-        const float freq = (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) +
-                           v.filterFreqMod[i];
-        double fn = static_cast<double>(freq * rate.invSr);
-        if (kind == kindBandpass && v.filterFreqAbs[i] != 60.0f) fn = fn + 1e-8;
-        const double w = std::fabs(fn) * 3.1415927410125732;
-        const double q = static_cast<double>(r.filterQ[m] + v.filterQMod[i]);
-        const double invQ = q < 0.01 ? 100.0 : 1.0 / q;
-        const double a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * invQ);
-        const double a2 = std::exp(-2.0 * w * invQ);
-        double g;
-        if (kind == kindLowpass) {
-            g = 1.0 - a1 + a2;
-        } else if (kind == kindHighpass) {
-            g = std::cos(w);
-        } else {
-            g = std::cos(w) * std::sqrt(std::max(0.0, 1.0 - a1 + a2));
-            filterInvQ[m][c] = invQ;
-        }
-        filterA1[m][c] = a1;
-        filterA2[m][c] = a2;
-        filterGain[m][c] = g;
-        coefCountdown[m][c] = kCoefReuseFrames;
-    }
-
-    double* state = v.filterState[m];
-    const double y1 = state[c];
-    const double y2 = state[2 + c];
-    const double y = filterA1[m][c] * y1 - filterA2[m][c] * y2 + filterGain[m][c] * static_cast<double>(sample);
-    state[2 + c] = y1;
-    state[c] = y;
-
-    float out;
-    if (kind == kindLowpass)
-        out = static_cast<float>(y * 0.5);
-    else if (kind == kindHighpass)
-        out = static_cast<float>((y2 + y - 2.0 * y1) * 0.5);
-    else
-        out = static_cast<float>(2.0 * (y - y1) * filterInvQ[m][c]);
-
-    v.filterFreqMod[i] = 0.0f;
-    v.filterQMod[i] = 0.0f;
-    v.filterFreqAbs[i] = 0.0f;
-    r.filterFreqAbsCount[m][c] = 0;
-    return out;
 }
 
 // Reads the tracker's history at position q relative to its slice: positions past the end come from the
@@ -739,104 +802,69 @@ float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame
     return pitch * rate.twoOverSr;
 }
 
-void AQelDsp::SendSlot(int m, int c, int k, float sample, float pitch, const Rate& rate) {
+void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
-    const int i = 2 * m + c;
-    float a = r.modAmount[m][k];
-    if (v.modAmountModCount[i][k] != 0) {
-        a = a + a * v.modAmountMod[i][k];
-        v.modAmountMod[i][k] = 0.0f;
+    float a = s.amount;
+    if (s.amountModulated[c]) {
+        a = a + a * v.modAmountMod[i][s.slot];
+        v.modAmountMod[i][s.slot] = 0.0f;
     }
-    const std::int16_t t = r.modTarget[m][k];
-    if (t < 0 || t >= kNumModules || r.moduleEnabled[t] != 1) return;
+    const int t = s.target;
     const int j = 2 * t + c;
-    const bool tracker = r.moduleKind[m] == kindPitchTracker;
-    switch (r.modType[m][k]) {
-        case modAmplitude: {
+    switch (s.op) {
+        case SendOp::Amplitude: {
             const float g = a * sample * 0.5f + 0.5f;
             v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
             r.gainModCount[t][c] += 1;
             break;
         }
-        case modRing:
+        case SendOp::Ring:
             v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
             r.gainModCount[t][c] += 1;
             break;
-        case modAudioInput:
+        case SendOp::AudioInput:
             v.audioInSum[j] += a * sample;
             break;
-        case modPan:
+        case SendOp::Pan:
             v.panMod[j] += a * sample;
             break;
-        case modFrequency:
-            if (tracker) {
-                v.oscFreqAbs[j] += a * pitch;
-                r.oscFreqAbsCount[t][c] += 1;
-            } else {
-                v.oscFreqMod[j] += a * sample * r.oscFrequency[t];
-            }
+        case SendOp::Frequency:
+            v.oscFreqMod[j] += a * sample * s.scale;
             break;
-        case modDelayTime:
-        case modHoldTime:
-            if (!tracker)
-                v.timeModRelative[j] += a * sample;
-            else if (pitch != 0.0f)
-                v.timeModAbsolute[j] += a * rate.sr / pitch;
+        case SendOp::TrackerFrequency:
+            v.oscFreqAbs[j] += a * pitch;
+            r.oscFreqAbsCount[t][c] += 1;
             break;
-        case modSkew:
+        case SendOp::Time:
+            v.timeModRelative[j] += a * sample;
+            break;
+        case SendOp::TrackerTime:
+            if (pitch != 0.0f) v.timeModAbsolute[j] += a * rate.sr / pitch;
+            break;
+        case SendOp::Skew:
             v.skewMod[j] += a * sample;
             break;
-        case modPower:
+        case SendOp::Power:
             v.powerMod[j] += a * sample;
             break;
-        case modFilterFrequency:
-            if (tracker) {
-                v.filterFreqAbs[j] += a * pitch;
-                r.filterFreqAbsCount[t][c] += 1;
-            } else {
-                v.filterFreqMod[j] += a * sample * r.filterFrequency[t];
-            }
+        case SendOp::FilterFrequency:
+            v.filterFreqMod[j] += a * sample * s.scale;
             break;
-        case modFilterQ:
-            v.filterQMod[j] += a * sample * r.filterQ[t];
+        case SendOp::TrackerFilterFrequency:
+            v.filterFreqAbs[j] += a * pitch;
+            r.filterFreqAbsCount[t][c] += 1;
             break;
-        case modSlot0Amount:
+        case SendOp::FilterQ:
+            v.filterQMod[j] += a * sample * s.scale;
+            break;
+        case SendOp::Slot0Amount:
             v.modAmountMod[j][0] += a * sample;
             break;
-        case modSlot1Amount:
+        case SendOp::Slot1Amount:
             v.modAmountMod[j][1] += a * sample;
             break;
         default:
             break;
-    }
-}
-
-void AQelDsp::OutputStage(int m, int c, float sample, int channels) {
-    const ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const int i = 2 * m + c;
-    const float y = sample * r.outputLevel[m][c];
-    if (v.panModCount[i] == 0) {
-        if (r.outputRoute[m][c] != 0) v.outputBus[c] += y;
-        return;
-    }
-    float p = (v.panMod[i] / static_cast<float>(static_cast<std::int16_t>(v.panModCount[i]))) * 0.5f + 0.5f;
-    float q;
-    if (p > 1.0f) {
-        p = 1.0f;
-        q = 0.0f;
-    } else if (p < 0.0f) {
-        p = 0.0f;
-        q = 1.0f;
-    } else {
-        q = 1.0f - p;
-    }
-    for (int b = 0; b < channels; ++b) {
-        if (r.outputRoute[m][b] == 0) continue;
-        if (b == 0)
-            v.outputBus[0] += q * y;
-        else
-            v.outputBus[1] += y * p;
     }
 }

@@ -95,25 +95,120 @@ private:
         float phaseStep;  // (1/sr) x 2 pi, phase advance per Hz
     };
 
+    // The block's plan: every module in use, in module order, with its source, kind, modulation sends and output
+    // resolved once per block, so that the per-frame loop only does the arithmetic of each stage.
+    enum class SourceOp : std::uint8_t { Silence, Buffer, Oscillator, Noise };
+    enum class KindOp : std::uint8_t {
+        Pass,
+        Envelope,
+        Tracker,
+        DcOffset,
+        Power,
+        Delay,
+        SampleHold,
+        Lowpass,
+        Highpass,
+        Bandpass,
+        DoneForBlock,  // the block pass has already processed the module's buffer
+    };
+    enum class SendOp : std::uint8_t {
+        AmountOnly,  // no target it can reach: only the modulated amount is taken
+        Amplitude,
+        Ring,
+        AudioInput,
+        Pan,
+        Frequency,
+        TrackerFrequency,
+        Time,
+        TrackerTime,
+        Skew,
+        Power,
+        FilterFrequency,
+        TrackerFilterFrequency,
+        FilterQ,
+        Slot0Amount,
+        Slot1Amount,
+    };
+    struct SendPlan {
+        SendOp op;
+        std::uint8_t slot;
+        std::uint8_t target;
+        bool amountModulated[kNumChannels];
+        float amount;
+        float scale;  // the target's oscillator frequency, filter frequency or Q, for the sends scaled by it
+    };
+    struct ModulePlan;
+    struct Buses {
+        float bus[kNumChannels];
+        int channels;
+    };
+    using ModuleRun = void (AQelDsp::*)(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    struct ModulePlan {
+        ModuleRun run;  // the module's frame, compiled for its source and kind
+        std::uint8_t module;
+        std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
+        SourceOp source;
+        KindOp kind;
+        std::uint8_t sends;  // entries of send[] in use
+        bool ownSignal;      // the source has a signal of its own besides what modules send to its audio input
+        bool clearsPan;      // receives pan sends: its pan sums are cleared once it has run
+        bool audioIn[kNumChannels];
+        bool relativeTime[kNumChannels];  // time modulated relatively (LFO, delay or hold time sends)
+        bool trackerTime[kNumChannels];   // time set by pitch-tracker sends
+        bool routed[kNumChannels];        // feeds bus c
+        float panCount[kNumChannels];     // pan sends received; 0 when not panned
+        float level[kNumChannels];
+        float inputNorm;
+        const float* buffer[kNumChannels];  // input sources: the module's copy of its input
+        float* slice[kNumChannels];         // delay lines: the channel's slice of the delay memory
+        SendPlan send[kNumSlots];
+        // Oscillator sources.
+        std::uint16_t waveform;  // the record's source code
+        bool quantize;
+        bool skew;
+        bool smooth;  // band-limited edges (the record's frequency is 20 Hz or more)
+        float frequency;
+        // Kind constants.
+        float time;  // delay length or hold time in samples
+        float envelopeDecay;
+        float envelopeThreshold;
+        float offset;
+        float exponent;
+    };
+
     void RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
                      bool replace);
-    float SourceStage(int m, int c, unsigned long frame, const Rate& rate);
-    float OscillatorStep(int m, int c, const Rate& rate);
-    float KindStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch);
-    float DelayStage(int m, int c, float sample);
-    float SampleHoldStage(int m, int c, float sample);
-    float PowerStage(int m, int c, float sample);
-    float FilterStage(int m, int c, float sample, const Rate& rate);
+    void BuildPlan(int channels);
+    static ModuleRun SelectRun(SourceOp source, KindOp kind);
+    template <SourceOp S>
+    static ModuleRun RunOfKind(KindOp kind);
+    template <SourceOp S, KindOp K>
+    void RunModule(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    float OscillatorStep(const ModulePlan& p, int c, const Rate& rate);
+    float DelayStage(const ModulePlan& p, int c, float sample);
+    float SampleHoldStage(const ModulePlan& p, int c, float sample);
+    float PowerStage(const ModulePlan& p, int c, float sample);
+    template <KindOp kind>
+    float FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate);
     float PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch);
     bool MeasureLag(int m, int c, std::int32_t& lag);
     float HistoryDifference(const float* slice, int i, std::int32_t lag, std::int32_t step) const;
-    void SendSlot(int m, int c, int k, float sample, float pitch, const Rate& rate);
-    void OutputStage(int m, int c, float sample, int channels);
+    void Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate);
     void ResetAfterNonFinite();
     void ZeroSubnormalFilterState();
+    // The library's sines, remembering the last argument: channel 1 of an oscillator whose phases are equal asks
+    // for the sine channel 0 has just computed.
+    float Sine(float x);
+    double SineOfFloat(float x);
 
     long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
     NoiseSource noise;
     std::int32_t readMask = 0;  // delayMask kept inside the slice length, for every read of a slice
     bool nonFiniteReset = false;
+    ModulePlan plan[kNumModules] = {};
+    int planSize = 0;
+    std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0
+    float sineValue = 0.0f;
+    std::uint32_t doubleSineArgument = 0;
+    double doubleSineValue = 0.0;
 };

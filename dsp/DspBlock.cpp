@@ -1,5 +1,5 @@
-// Work the engine does once per block: the modulation plan and the block-rate processing of unmodulated input
-// modules.
+// Work the engine does once per block: the modulation counts, the block-rate processing of unmodulated input
+// modules, and the plan the per-frame loop follows.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -214,9 +214,9 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
                     for (unsigned long n = 0; n < frames; ++n) {
                         float y = 0.0f;
                         if (x[n] > 0.0f) {
-                            y = static_cast<float>(std::pow(static_cast<double>(x[n]), e));
+                            y = static_cast<float>(qeldsp::power(static_cast<double>(x[n]), e));
                         } else if (x[n] < 0.0f) {
-                            y = static_cast<float>(std::pow(static_cast<double>(-x[n]), e));
+                            y = static_cast<float>(qeldsp::power(static_cast<double>(-x[n]), e));
                             if (exponent >= 0.0f) y = -y;
                         }
                         x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
@@ -288,6 +288,168 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
                 default:
                     break;  // the copied input is the module's output
             }
+        }
+    }
+}
+
+void AQelDsp::BuildPlan(int channels) {
+    const ourSettingsRecord& r = *settings;
+    const DspValues& v = *values;
+    planSize = 0;
+    for (int m = 0; m < kNumModules; ++m) {
+        if (r.moduleEnabled[m] == 0) continue;
+        ModulePlan& p = plan[planSize++];
+        p = ModulePlan{};
+        p.module = static_cast<std::uint8_t>(m);
+        p.running = static_cast<std::uint8_t>(channelOneActive(r, m) ? channels : 1);
+
+        const std::uint16_t source = r.moduleSource[m];
+        switch (source) {
+            case sourceLeftInput:
+            case sourceRightInput:
+            case sourceMonoInput:
+            case sourceStereoInput:
+                p.source = SourceOp::Buffer;
+                break;
+            case sourceSine:
+            case sourceTriangle:
+            case sourceSquare:
+            case sourceSawtooth:
+            case sourceInternalLfo:
+                p.source = SourceOp::Oscillator;
+                break;
+            case sourceNoise:
+                p.source = SourceOp::Noise;
+                break;
+            default:
+                p.source = SourceOp::Silence;
+                break;
+        }
+        p.waveform = source;
+        p.ownSignal = source != sourceNone && source != sourceInternalLfo;
+        p.frequency = r.oscFrequency[m];
+        p.smooth = r.oscFrequency[m] >= 20.0f;
+
+        const std::uint16_t kind = r.moduleKind[m];
+        p.quantize = kind == kindQuantizer;
+        p.skew = kind == kindPhaseSkew;
+        switch (kind) {
+            case kindEnvelopeFollower:
+                p.kind = KindOp::Envelope;
+                break;
+            case kindPitchTracker:
+                p.kind = KindOp::Tracker;
+                break;
+            case kindDcOffset:
+                p.kind = KindOp::DcOffset;
+                break;
+            case kindPower:
+                p.kind = KindOp::Power;
+                break;
+            case kindDelay:
+                p.kind = KindOp::Delay;
+                break;
+            case kindSampleHold:
+                p.kind = KindOp::SampleHold;
+                break;
+            case kindLowpass:
+                p.kind = KindOp::Lowpass;
+                break;
+            case kindHighpass:
+                p.kind = KindOp::Highpass;
+                break;
+            case kindBandpass:
+                p.kind = KindOp::Bandpass;
+                break;
+            default:  // the quantizer and the phase skew act in the oscillator; others pass the sample
+                p.kind = KindOp::Pass;
+                break;
+        }
+        if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
+        p.run = SelectRun(p.source, p.kind);
+        p.time = r.timeSamples[m];
+        p.envelopeDecay = r.envelopeDecay[m];
+        p.envelopeThreshold = r.envelopeThreshold[m];
+        p.offset = r.dcOffset[m];
+        p.exponent = r.powerExponent[m];
+        p.inputNorm = inputNorm[m];
+
+        for (int c = 0; c < kNumChannels; ++c) {
+            p.buffer[c] = moduleBuffer[m][c];
+            p.slice[c] = delaySlice[m][c];
+            p.routed[c] = r.outputRoute[m][c] != 0;
+            p.level[c] = r.outputLevel[m][c];
+        }
+        for (int c = 0; c < channels; ++c) {
+            const int i = 2 * m + c;
+            p.audioIn[c] = v.audioInCount[i] != 0;
+            p.relativeTime[c] = v.timeModCount[i] != 0;
+            p.trackerTime[c] = v.trackerTimeModCount[i] != 0;
+            p.panCount[c] = static_cast<float>(static_cast<std::int16_t>(v.panModCount[i]));
+            if (v.panModCount[i] != 0) p.clearsPan = true;
+        }
+
+        const bool tracker = kind == kindPitchTracker;
+        for (int k = 0; k < kNumSlots; ++k) {
+            SendPlan s{};
+            s.slot = static_cast<std::uint8_t>(k);
+            s.amount = r.modAmount[m][k];
+            bool amountModulated = false;
+            for (int c = 0; c < p.running; ++c) {
+                s.amountModulated[c] = v.modAmountModCount[2 * m + c][k] != 0;
+                amountModulated = amountModulated || s.amountModulated[c];
+            }
+            s.op = SendOp::AmountOnly;
+            const std::int16_t t = r.modTarget[m][k];
+            if (validTarget(t) && r.moduleEnabled[t] == 1) {
+                s.target = static_cast<std::uint8_t>(t);
+                switch (r.modType[m][k]) {
+                    case modAmplitude:
+                        s.op = SendOp::Amplitude;
+                        break;
+                    case modRing:
+                        s.op = SendOp::Ring;
+                        break;
+                    case modAudioInput:
+                        s.op = SendOp::AudioInput;
+                        break;
+                    case modPan:
+                        s.op = SendOp::Pan;
+                        break;
+                    case modFrequency:
+                        s.op = tracker ? SendOp::TrackerFrequency : SendOp::Frequency;
+                        s.scale = r.oscFrequency[t];
+                        break;
+                    case modDelayTime:
+                    case modHoldTime:
+                        s.op = tracker ? SendOp::TrackerTime : SendOp::Time;
+                        break;
+                    case modSkew:
+                        s.op = SendOp::Skew;
+                        break;
+                    case modPower:
+                        s.op = SendOp::Power;
+                        break;
+                    case modFilterFrequency:
+                        s.op = tracker ? SendOp::TrackerFilterFrequency : SendOp::FilterFrequency;
+                        s.scale = r.filterFrequency[t];
+                        break;
+                    case modFilterQ:
+                        s.op = SendOp::FilterQ;
+                        s.scale = r.filterQ[t];
+                        break;
+                    case modSlot0Amount:
+                        s.op = SendOp::Slot0Amount;
+                        break;
+                    case modSlot1Amount:
+                        s.op = SendOp::Slot1Amount;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            // A send that reaches nothing and takes no modulated amount does nothing at all.
+            if (s.op != SendOp::AmountOnly || amountModulated) p.send[p.sends++] = s;
         }
     }
 }

@@ -22,11 +22,21 @@ inline std::int32_t truncToInt(float x) {
 // longer changes the float) is first reduced modulo 2 pi. Phases within a few hundred periods wrap exactly as
 // by stepping.
 inline float wrapPhaseUp(float p) {
+    if (p >= 0.0f && p < kTwoPi) return p;  // the usual case: nothing to do
     if (!std::isfinite(p)) return 0.0f;
     if (p > 256.0f * kTwoPi || p < -256.0f * kTwoPi) p = std::fmod(p, kTwoPi);
     while (p < 0.0f) p += kTwoPi;
     while (p >= kTwoPi) p -= kTwoPi;
     return p;
+}
+
+// x to the power e, for x > 0. For e = 1 and e = 2 the library's pow returns the exact result, which is a double
+// (x itself, and x*x for an x that came from a float, 48 significant bits at most): those two are computed
+// directly, to the same bits.
+inline double power(double x, double e) {
+    if (e == 1.0) return x;
+    if (e == 2.0) return x * x;
+    return std::pow(x, e);
 }
 
 // The same wrap with the two steps in the other order (subtract first), as the phase skew does it.
