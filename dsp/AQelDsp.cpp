@@ -159,6 +159,17 @@ float AQelDsp::Sine(float x) {
     return sineValue;
 }
 
+float AQelDsp::Power(float x, double e) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (bits != powerBase || !(e == powerExponent)) {
+        powerBase = bits;
+        powerExponent = e;
+        powerValue = static_cast<float>(qeldsp::power(static_cast<double>(x), e));
+    }
+    return powerValue;
+}
+
 double AQelDsp::SineOfFloat(float x) {
     std::uint32_t bits;
     std::memcpy(&bits, &x, sizeof bits);
@@ -167,6 +178,73 @@ double AQelDsp::SineOfFloat(float x) {
         doubleSineValue = std::sin(static_cast<double>(x));
     }
     return doubleSineValue;
+}
+
+// Snaps f to base x 2^(k x step / 12), the equal-step scale anchored at the record's frequency.
+float AQelDsp::Quantize(const ModulePlan& pl, float f) const {
+    f = std::fabs(f);
+    const float base = pl.frequency > 0.0f ? pl.frequency : 440.0f;
+    const float ratio = f / base;
+    const double x = ratio != 0.0f ? static_cast<double>(ratio) : static_cast<double>(0.001f);
+    const float step = settings->quantizeStep[pl.module];
+    const double n = std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
+    const float e = static_cast<float>(static_cast<double>(step * 0.083333336f) * n);
+    return static_cast<float>(std::pow(2.0, static_cast<double>(e))) * base;
+}
+
+// The phase skew: phase p warped by the amount s.
+float AQelDsp::Skew(float p, float s) {
+    if (p < kHalfPi) p += kTwoPi;
+    if (s != 0.0f) {
+        double w;
+        if (s > 0.0f) {
+            const float arg = (p - kHalfPi) * 0.25f;
+            w = std::pow(SineOfFloat(arg), static_cast<double>(0.12f));
+        } else {
+            s = -s;
+            const float arg = (p - kHalfPi) * 0.25f + kThreeHalfPi;
+            w = std::pow(SineOfFloat(arg) + 1.0, static_cast<double>(0.12f));
+        }
+        const float warped = static_cast<float>(w * 6.2831854820251465 + 1.5707963705062866);
+        if (s == 1.0f)
+            p = warped;
+        else if (s < 1.0f)
+            p = p * (1.0f - s) + warped * s;
+        else
+            p = warped * s;
+    }
+    return qeldsp::wrapPhaseDown(p);
+}
+
+// The waveform at phase p. The internal LFO adds to the module's relative time (index i) and puts out nothing.
+template <std::uint16_t W>
+float AQelDsp::Wave(const ModulePlan& pl, float p, int i) {
+    if constexpr (W == sourceSine) {
+        return Sine(p);
+    } else if constexpr (W == sourceTriangle) {
+        if (p < kHalfPi) return p * kTwoOverPi;
+        if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
+        if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
+        return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
+    } else if constexpr (W == sourceSquare) {
+        if (!pl.smooth) return p < kPi ? 1.0f : -1.0f;
+        if (p < 0.06283186f) return Sine(p * 25.0f);
+        if (p < 3.0787609f) return 1.0f;
+        if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
+        if (p >= 6.2203536f) return Sine((p - kTwoPi) * 25.0f);
+        return -1.0f;
+    } else if constexpr (W == sourceSawtooth) {
+        if (!pl.smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
+        if (p < 3.0787609f) return p * 0.324806f;
+        if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
+        return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
+    } else {
+        DspValues& v = *values;
+        v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
+                                                  static_cast<double>(settings->initialPhase[pl.module]) *
+                                                      SineOfFloat(p));
+        return 0.0f;
+    }
 }
 
 float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
@@ -186,18 +264,8 @@ float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
         v.oscFreqMod[i] = 0.0f;
     }
     currentOscFrequency = f;
-
     if (pl.quantize) {
-        // Snap to base x 2^(k x step / 12), the equal-step scale anchored at the record's frequency.
-        f = std::fabs(f);
-        const float base = pl.frequency > 0.0f ? pl.frequency : 440.0f;
-        const float ratio = f / base;
-        const double x = ratio != 0.0f ? static_cast<double>(ratio) : static_cast<double>(0.001f);
-        const float step = r.quantizeStep[m];
-        const double n =
-            std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
-        const float e = static_cast<float>(static_cast<double>(step * 0.083333336f) * n);
-        f = static_cast<float>(std::pow(2.0, static_cast<double>(e))) * base;
+        f = Quantize(pl, f);
         currentOscFrequency = f;
     }
 
@@ -207,54 +275,22 @@ float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
     float p = phase;
 
     if (pl.skew) {
-        float s = r.skewAmount[m] + r.skewAmount[m] * v.skewMod[i];
+        const float s = r.skewAmount[m] + r.skewAmount[m] * v.skewMod[i];
         v.skewMod[i] = 0.0f;
-        if (p < kHalfPi) p += kTwoPi;
-        if (s != 0.0f) {
-            double w;
-            if (s > 0.0f) {
-                const float arg = (p - kHalfPi) * 0.25f;
-                w = std::pow(SineOfFloat(arg), static_cast<double>(0.12f));
-            } else {
-                s = -s;
-                const float arg = (p - kHalfPi) * 0.25f + kThreeHalfPi;
-                w = std::pow(SineOfFloat(arg) + 1.0, static_cast<double>(0.12f));
-            }
-            const float warped = static_cast<float>(w * 6.2831854820251465 + 1.5707963705062866);
-            if (s == 1.0f)
-                p = warped;
-            else if (s < 1.0f)
-                p = p * (1.0f - s) + warped * s;
-            else
-                p = warped * s;
-        }
-        p = qeldsp::wrapPhaseDown(p);
+        p = Skew(p, s);
     }
 
     switch (pl.waveform) {
         case sourceSine:
-            return Sine(p);
+            return Wave<sourceSine>(pl, p, i);
         case sourceTriangle:
-            if (p < kHalfPi) return p * kTwoOverPi;
-            if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
-            if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
-            return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
+            return Wave<sourceTriangle>(pl, p, i);
         case sourceSquare:
-            if (!pl.smooth) return p < kPi ? 1.0f : -1.0f;
-            if (p < 0.06283186f) return Sine(p * 25.0f);
-            if (p < 3.0787609f) return 1.0f;
-            if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
-            if (p >= 6.2203536f) return Sine((p - kTwoPi) * 25.0f);
-            return -1.0f;
+            return Wave<sourceSquare>(pl, p, i);
         case sourceSawtooth:
-            if (!pl.smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
-            if (p < 3.0787609f) return p * 0.324806f;
-            if (p < 3.2044246f) return Sine((p - 3.2672563f) * 25.0f);
-            return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
-        default:  // sourceInternalLfo: modulates the module's own time and puts out nothing
-            v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
-                                                      static_cast<double>(r.initialPhase[m]) * SineOfFloat(p));
-            return 0.0f;
+            return Wave<sourceSawtooth>(pl, p, i);
+        default:
+            return Wave<sourceInternalLfo>(pl, p, i);
     }
 }
 
@@ -326,9 +362,9 @@ float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
         v.powerMod[i] = 0.0f;
     }
     if (x > 0.0f) {
-        x = static_cast<float>(qeldsp::power(static_cast<double>(x), e));
+        x = Power(x, e);
     } else if (x < 0.0f) {
-        const float y = static_cast<float>(qeldsp::power(static_cast<double>(-x), e));
+        const float y = Power(-x, e);
         x = exponent >= 0.0f ? -y : y;
     }
     if (x > 1.0f) return 1.0f;
@@ -392,60 +428,70 @@ float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate&
     return out;
 }
 
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long f, const Rate& rate, float& pitch) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = p.module;
+    const int i = 2 * m + c;
+    float sample;
+    if constexpr (S == SourceOp::Buffer) {
+        sample = p.buffer[c][f];
+    } else if constexpr (S == SourceOp::LfoBuffer) {
+        v.timeModRelative[i] = p.buffer[c][f];
+        sample = 0.0f;
+    } else if constexpr (S == SourceOp::Oscillator) {
+        sample = OscillatorStep(p, c, rate);
+    } else {
+        // sourceNone, and values that name no source, start from silence.
+        sample = 0.0f;
+    }
+    if (p.audioIn[c]) {
+        sample = p.ownSignal ? (sample + v.audioInSum[i]) * p.inputNorm : v.audioInSum[i] * p.inputNorm;
+        v.audioInSum[i] = 0.0f;
+    }
+    if (r.gainModCount[m][c] != 0) {
+        sample = sample * v.gainMod[i];
+        v.gainMod[i] = 0.0f;
+        r.gainModCount[m][c] = 0;
+    }
+    pitch = r.trackedPitch[m][c];
+    if constexpr (K == KindOp::Envelope) {
+        const float a = std::fabs(sample);
+        v.envelopeValue[i] = p.envelopeDecay * v.envelopeValue[i] + a;
+        float env = v.envelopeValue[i] * envelopeNorm[m];
+        const float t = p.envelopeThreshold;
+        if (t > std::fabs(env)) {
+            const float q = env / t;
+            env = t * (q * q) * (q * q);
+        }
+        sample = env + env - 1.0f;
+    } else if constexpr (K == KindOp::Tracker) {
+        sample = PitchTrackerStage(m, c, sample, f, rate, pitch);
+    } else if constexpr (K == KindOp::DcOffset) {
+        sample = sample + p.offset;
+    } else if constexpr (K == KindOp::Power) {
+        sample = PowerStage(p, c, sample);
+    } else if constexpr (K == KindOp::Delay) {
+        sample = DelayStage(p, c, sample);
+    } else if constexpr (K == KindOp::SampleHold) {
+        sample = SampleHoldStage(p, c, sample);
+    } else if constexpr (K == KindOp::Lowpass || K == KindOp::Highpass || K == KindOp::Bandpass) {
+        sample = FilterStage<K>(p, c, sample, rate);
+    }
+    return sample;
+}
+
 // One frame of one module: every running channel through source, audio input, gain, kind, sends and output. One
 // instance per source and kind, chosen by the block's plan.
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
 void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
-    ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     const int m = p.module;
     for (int c = 0; c < p.running; ++c) {
         const int i = 2 * m + c;
-        float sample;
-        if constexpr (S == SourceOp::Buffer) {
-            sample = p.buffer[c][f];
-        } else if constexpr (S == SourceOp::Oscillator) {
-            sample = OscillatorStep(p, c, rate);
-        } else if constexpr (S == SourceOp::Noise) {
-            const std::int32_t x = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
-            sample = static_cast<float>(x) * 9.31322574615478515625e-10f;  // 2^-30
-        } else {
-            // sourceNone, and values that name no source, start from silence.
-            sample = 0.0f;
-        }
-        if (p.audioIn[c]) {
-            sample = p.ownSignal ? (sample + v.audioInSum[i]) * p.inputNorm : v.audioInSum[i] * p.inputNorm;
-            v.audioInSum[i] = 0.0f;
-        }
-        if (r.gainModCount[m][c] != 0) {
-            sample = sample * v.gainMod[i];
-            v.gainMod[i] = 0.0f;
-            r.gainModCount[m][c] = 0;
-        }
-        float pitch = r.trackedPitch[m][c];
-        if constexpr (K == KindOp::Envelope) {
-            const float a = std::fabs(sample);
-            v.envelopeValue[i] = p.envelopeDecay * v.envelopeValue[i] + a;
-            float env = v.envelopeValue[i] * envelopeNorm[m];
-            const float t = p.envelopeThreshold;
-            if (t > std::fabs(env)) {
-                const float q = env / t;
-                env = t * (q * q) * (q * q);
-            }
-            sample = env + env - 1.0f;
-        } else if constexpr (K == KindOp::Tracker) {
-            sample = PitchTrackerStage(m, c, sample, f, rate, pitch);
-        } else if constexpr (K == KindOp::DcOffset) {
-            sample = sample + p.offset;
-        } else if constexpr (K == KindOp::Power) {
-            sample = PowerStage(p, c, sample);
-        } else if constexpr (K == KindOp::Delay) {
-            sample = DelayStage(p, c, sample);
-        } else if constexpr (K == KindOp::SampleHold) {
-            sample = SampleHoldStage(p, c, sample);
-        } else if constexpr (K == KindOp::Lowpass || K == KindOp::Highpass || K == KindOp::Bandpass) {
-            sample = FilterStage<K>(p, c, sample, rate);
-        }
+        float pitch;
+        const float sample = ModuleSample<S, K>(p, c, f, rate, pitch);
         for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample, pitch, rate);
 
         const float y = sample * p.level[c];
@@ -497,17 +543,163 @@ AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
     }
 }
 
+template <AQelDsp::SourceOp S>
+AQelDsp::AheadRun AQelDsp::AheadOfKind(KindOp kind) {
+    switch (kind) {
+        case KindOp::Envelope:
+            return &AQelDsp::AheadWhole<S, KindOp::Envelope>;
+        case KindOp::DcOffset:
+            return &AQelDsp::AheadWhole<S, KindOp::DcOffset>;
+        case KindOp::Power:
+            return &AQelDsp::AheadWhole<S, KindOp::Power>;
+        case KindOp::Delay:
+            return &AQelDsp::AheadWhole<S, KindOp::Delay>;
+        case KindOp::SampleHold:
+            return &AQelDsp::AheadWhole<S, KindOp::SampleHold>;
+        case KindOp::Lowpass:
+            return &AQelDsp::AheadWhole<S, KindOp::Lowpass>;
+        case KindOp::Highpass:
+            return &AQelDsp::AheadWhole<S, KindOp::Highpass>;
+        case KindOp::Bandpass:
+            return &AQelDsp::AheadWhole<S, KindOp::Bandpass>;
+        default:  // a pitch tracker is never computed ahead
+            return &AQelDsp::AheadWhole<S, KindOp::Pass>;
+    }
+}
+
+AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
+    return source == SourceOp::Oscillator ? AheadOfKind<SourceOp::Oscillator>(kind)
+                                          : AheadOfKind<SourceOp::Silence>(kind);
+}
+
 AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind) {
     switch (source) {
         case SourceOp::Buffer:
             return RunOfKind<SourceOp::Buffer>(kind);
+        case SourceOp::Noise:  // drawn into the module's buffer for the block
+            return RunOfKind<SourceOp::Buffer>(kind);
+        case SourceOp::LfoBuffer:
+            return RunOfKind<SourceOp::LfoBuffer>(kind);
         case SourceOp::Oscillator:
             return RunOfKind<SourceOp::Oscillator>(kind);
-        case SourceOp::Noise:
-            return RunOfKind<SourceOp::Noise>(kind);
         default:
             return RunOfKind<SourceOp::Silence>(kind);
     }
+}
+
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+void AQelDsp::AheadWhole(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
+    DspValues& v = *values;
+    for (unsigned long f = from; f < to; ++f) {
+        for (int c = 0; c < p.running; ++c) {
+            float pitch;
+            moduleBuffer[p.module][c][f] = ModuleSample<S, K>(p, c, f, rate, pitch);
+        }
+        v.writePosition += 1;
+        if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
+    }
+}
+
+// Frames from..to-1 of one channel of an oscillator that nothing modulates: the first frame as the loop would
+// compute it (it empties what earlier blocks left), the others with the frequency that leaves, the phase kept in a
+// register.
+template <std::uint16_t W>
+void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigned long to, const Rate& rate) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = pl.module;
+    const int i = 2 * m + c;
+    constexpr bool kLfo = W == sourceInternalLfo;
+    float* out = moduleBuffer[m][c];
+    auto first = [&] {
+        if constexpr (kLfo) {
+            // The time modulation the LFO adds to the +0 its kind leaves after every frame.
+            v.timeModRelative[i] = 0.0f;
+            OscillatorStep(pl, c, rate);
+            out[from] = v.timeModRelative[i];
+            v.timeModRelative[i] = 0.0f;
+        } else {
+            out[from] = OscillatorStep(pl, c, rate);
+        }
+    };
+    first();
+    if (from + 1 >= to) return;
+
+    float f = pl.frequency + 0.0f;  // what is left of the frequency modulation: +0
+    currentOscFrequency = f;
+    if (pl.quantize) {
+        f = Quantize(pl, f);
+        currentOscFrequency = f;
+    }
+    const float advance = rate.phaseStep * f;
+    const float skew = r.skewAmount[m] + r.skewAmount[m] * 0.0f;
+    float phase = r.oscPhase[m][c];
+    for (unsigned long n = from + 1; n < to; ++n) {
+        phase = qeldsp::wrapPhaseUp(phase + advance);
+        const float p = pl.skew ? Skew(phase, skew) : phase;
+        if constexpr (kLfo)
+            out[n] = static_cast<float>(static_cast<double>(0.0f) +
+                                        static_cast<double>(r.initialPhase[m]) * SineOfFloat(p));
+        else
+            out[n] = Wave<W>(pl, p, i);
+    }
+    r.oscPhase[m][c] = phase;
+    v.skewMod[i] = 0.0f;
+}
+
+void AQelDsp::AheadOscillator(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = p.module;
+    // Channel 1 repeats channel 0 when it starts from the same state: same phase, same leftovers of modulation.
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const int i = 2 * m;
+    const bool twin = p.running == 2 && same(r.oscPhase[m][0], r.oscPhase[m][1]) &&
+                      r.oscFreqAbsCount[m][0] == r.oscFreqAbsCount[m][1] &&
+                      (r.oscFreqAbsCount[m][0] == 0 || same(v.oscFreqAbs[i], v.oscFreqAbs[i + 1])) &&
+                      same(v.oscFreqMod[i], v.oscFreqMod[i + 1]) && same(v.skewMod[i], v.skewMod[i + 1]);
+    const int computed = twin ? 1 : p.running;
+    for (int c = 0; c < computed; ++c) {
+        switch (p.waveform) {
+            case sourceSine:
+                AheadWave<sourceSine>(p, c, from, to, rate);
+                break;
+            case sourceTriangle:
+                AheadWave<sourceTriangle>(p, c, from, to, rate);
+                break;
+            case sourceSquare:
+                AheadWave<sourceSquare>(p, c, from, to, rate);
+                break;
+            case sourceSawtooth:
+                AheadWave<sourceSawtooth>(p, c, from, to, rate);
+                break;
+            default:
+                AheadWave<sourceInternalLfo>(p, c, from, to, rate);
+                break;
+        }
+    }
+    if (twin) {
+        std::memcpy(moduleBuffer[m][1] + from, moduleBuffer[m][0] + from, sizeof(float) * (to - from));
+        r.oscPhase[m][1] = r.oscPhase[m][0];
+        r.oscFreqAbsCount[m][1] = r.oscFreqAbsCount[m][0];
+        v.oscFreqAbs[i + 1] = v.oscFreqAbs[i];
+        v.oscFreqMod[i + 1] = v.oscFreqMod[i];
+        v.skewMod[i + 1] = v.skewMod[i];
+    }
+}
+
+void AQelDsp::RunAhead(unsigned long from, unsigned long to, const Rate& rate) {
+    if (from >= to) return;
+    DspValues& v = *values;
+    const std::int32_t position = v.writePosition;
+    for (int e = 0; e < planSize; ++e) {
+        ModulePlan& p = plan[e];
+        if (p.ahead == nullptr) continue;
+        v.writePosition = position;
+        (this->*p.ahead)(p, from, to, rate);
+        p.lastFrequency = currentOscFrequency;
+    }
+    v.writePosition = position;
 }
 
 void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
@@ -567,6 +759,9 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     PrecomputeNumMods(channels);
     BlockProcessSomeOscs(frames, channels, inputs, rate.sr);
     BuildPlan(channels);
+    DrawNoise(frames);
+    PlanAhead();
+    RunAhead(0, frames, rate);
 
     const float busGain[kNumChannels] = {v.busGain[0], v.busGain[1]};
     Buses out{{0.0f, 0.0f}, channels};
@@ -599,9 +794,16 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
             } else {
                 ResetAfterNonFinite();
                 resetDone = true;
+                RunAhead(f + 1, frames, rate);  // the rest of the block from the clean state
             }
         }
     }
+    // The frequency the last oscillator of the last frame left, when that oscillator was computed ahead.
+    for (int e = planSize - 1; e >= 0 && frames > 0; --e)
+        if (plan[e].oscillator) {
+            if (plan[e].ahead != nullptr) currentOscFrequency = plan[e].lastFrequency;
+            break;
+        }
     if (resetPending) ResetAfterNonFinite();
     ZeroSubnormalFilterState();
     primed = 1;

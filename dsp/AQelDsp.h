@@ -97,7 +97,16 @@ private:
 
     // The block's plan: every module in use, in module order, with its source, kind, modulation sends and output
     // resolved once per block, so that the per-frame loop only does the arithmetic of each stage.
-    enum class SourceOp : std::uint8_t { Silence, Buffer, Oscillator, Noise };
+    enum class SourceOp : std::uint8_t {
+        Silence,
+        Buffer,      // the module's buffer: its input, noise drawn for the block, or its oscillator computed ahead
+        Oscillator,
+        Noise,
+        LfoBuffer,  // an internal LFO computed ahead: its buffer holds the time modulation of each frame
+    };
+    // Modules that nothing modulates are computed ahead over the block, before the frame-by-frame loop: the whole
+    // module (source and kind), or the oscillator alone when only its frequency is left alone.
+    enum class Ahead : std::uint8_t { None, Whole, Oscillator };
     enum class KindOp : std::uint8_t {
         Pass,
         Envelope,
@@ -143,12 +152,16 @@ private:
         int channels;
     };
     using ModuleRun = void (AQelDsp::*)(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     struct ModulePlan {
         ModuleRun run;  // the module's frame, compiled for its source and kind
+        AheadRun ahead;  // the block pass of a module computed ahead, or null
+        float lastFrequency;  // a module computed ahead: its oscillator's frequency on the last frame
         std::uint8_t module;
         std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
         SourceOp source;
         KindOp kind;
+        bool oscillator;     // the record's source is an oscillator (or the internal LFO)
         std::uint8_t sends;  // entries of send[] in use
         bool ownSignal;      // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;      // receives pan sends: its pan sums are cleared once it has run
@@ -180,11 +193,30 @@ private:
                      bool replace);
     void BuildPlan(int channels);
     static ModuleRun SelectRun(SourceOp source, KindOp kind);
+    static AheadRun SelectAheadWhole(SourceOp source, KindOp kind);
+    template <SourceOp S>
+    static AheadRun AheadOfKind(KindOp kind);
     template <SourceOp S>
     static ModuleRun RunOfKind(KindOp kind);
     template <SourceOp S, KindOp K>
     void RunModule(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    // Source, audio input, gain and kind of one channel on one frame.
+    template <SourceOp S, KindOp K>
+    float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);
+    template <SourceOp S, KindOp K>
+    void AheadWhole(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
+    void AheadOscillator(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
+    void PlanAhead();
+    void DrawNoise(unsigned long frames);
+    // Frames from..to-1 of every module computed ahead, from the engine's present state.
+    void RunAhead(unsigned long from, unsigned long to, const Rate& rate);
     float OscillatorStep(const ModulePlan& p, int c, const Rate& rate);
+    float Quantize(const ModulePlan& p, float f) const;
+    float Skew(float p, float s);
+    template <std::uint16_t W>
+    float Wave(const ModulePlan& p, float phase, int i);
+    template <std::uint16_t W>
+    void AheadWave(const ModulePlan& p, int c, unsigned long from, unsigned long to, const Rate& rate);
     float DelayStage(const ModulePlan& p, int c, float sample);
     float SampleHoldStage(const ModulePlan& p, int c, float sample);
     float PowerStage(const ModulePlan& p, int c, float sample);
@@ -200,6 +232,8 @@ private:
     // for the sine channel 0 has just computed.
     float Sine(float x);
     double SineOfFloat(float x);
+    // (float)(x^e) for x > 0, remembering the last arguments: the two channels of a module usually ask alike.
+    float Power(float x, double e);
 
     long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
     NoiseSource noise;
@@ -211,4 +245,7 @@ private:
     float sineValue = 0.0f;
     std::uint32_t doubleSineArgument = 0;
     double doubleSineValue = 0.0;
+    std::uint32_t powerBase = 0x3F800000u;  // 1.0f, and 1^1 = 1
+    double powerExponent = 1.0;
+    float powerValue = 1.0f;
 };

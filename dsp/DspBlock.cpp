@@ -326,6 +326,7 @@ void AQelDsp::BuildPlan(int channels) {
                 break;
         }
         p.waveform = source;
+        p.oscillator = p.source == SourceOp::Oscillator;
         p.ownSignal = source != sourceNone && source != sourceInternalLfo;
         p.frequency = r.oscFrequency[m];
         p.smooth = r.oscFrequency[m] >= 20.0f;
@@ -451,5 +452,79 @@ void AQelDsp::BuildPlan(int channels) {
             // A send that reaches nothing and takes no modulated amount does nothing at all.
             if (s.op != SendOp::AmountOnly || amountModulated) p.send[p.sends++] = s;
         }
+    }
+}
+
+void AQelDsp::DrawNoise(unsigned long frames) {
+    bool any = false;
+    for (int e = 0; e < planSize; ++e) any = any || plan[e].source == SourceOp::Noise;
+    if (!any) return;
+    // In the order the frame-by-frame loop would draw: frame by frame, module by module, channel by channel.
+    for (unsigned long f = 0; f < frames; ++f)
+        for (int e = 0; e < planSize; ++e) {
+            const ModulePlan& p = plan[e];
+            if (p.source != SourceOp::Noise) continue;
+            for (int c = 0; c < p.running; ++c) {
+                const std::int32_t x = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
+                moduleBuffer[p.module][c][f] = static_cast<float>(x) * 9.31322574615478515625e-10f;  // 2^-30
+            }
+        }
+}
+
+void AQelDsp::PlanAhead() {
+    const DspValues& v = *values;
+    // What each module receives from the sends of the block.
+    bool frequencySent[kNumModules] = {};
+    bool timeSent[kNumModules] = {};
+    for (int e = 0; e < planSize; ++e)
+        for (int k = 0; k < plan[e].sends; ++k) {
+            const SendPlan& s = plan[e].send[k];
+            switch (s.op) {
+                case SendOp::Frequency:
+                case SendOp::TrackerFrequency:
+                case SendOp::Skew:
+                    frequencySent[s.target] = true;
+                    break;
+                case SendOp::Time:
+                case SendOp::TrackerTime:
+                    timeSent[s.target] = true;
+                    break;
+                default:
+                    break;
+            }
+        }
+
+    for (int e = 0; e < planSize; ++e) {
+        ModulePlan& p = plan[e];
+        const int m = p.module;
+        p.ahead = nullptr;
+        if (p.kind == KindOp::Tracker || p.kind == KindOp::DoneForBlock) continue;
+        if (blockState[m] == 0 && (p.source == SourceOp::Oscillator || p.source == SourceOp::Silence)) {
+            // Nothing modulates the module: all of it is computed ahead, and the loop only sends and outputs it.
+            p.ahead = SelectAheadWhole(p.source, p.kind);
+            p.source = SourceOp::Buffer;
+            p.kind = KindOp::DoneForBlock;
+        } else if (p.source == SourceOp::Oscillator && !frequencySent[m]) {
+            if (p.waveform == sourceInternalLfo) {
+                // The LFO adds to its module's relative time, which its delay line or sample-and-hold empties on
+                // every frame; nothing else may add to it, and it must start the block empty (+0).
+                bool emptied = !timeSent[m] && (p.kind == KindOp::Delay || p.kind == KindOp::SampleHold);
+                for (int c = 0; c < p.running && emptied; ++c) {
+                    std::uint32_t bits;
+                    std::memcpy(&bits, &v.timeModRelative[2 * m + c], sizeof bits);
+                    emptied = bits == 0 && (p.kind != KindOp::Delay || p.slice[c] != nullptr);
+                }
+                if (!emptied) continue;
+                p.source = SourceOp::LfoBuffer;
+            } else {
+                p.source = SourceOp::Buffer;
+            }
+            p.ahead = &AQelDsp::AheadOscillator;
+        } else {
+            continue;
+        }
+        p.buffer[0] = moduleBuffer[m][0];
+        p.buffer[1] = moduleBuffer[m][1];
+        p.run = SelectRun(p.source, p.kind);
     }
 }
