@@ -14,6 +14,10 @@
 using qeldsp::kTwoPi;
 using qeldsp::truncToInt;
 
+// The frame routines are built from the stage functions; each must be inlined into them for the routine to be
+// compiled for its source and kind.
+#define QEL_INLINE [[gnu::always_inline]] inline
+
 namespace {
 
 constexpr float kPi = 3.1415927f;
@@ -59,12 +63,12 @@ inline TimeMods takeTimeMods(DspValues& v, int i, bool relative, bool tracker) {
 // the bound keeps the whole-sample index arithmetic inside 32 bits.
 constexpr float kDelayLimit = 16777216.0f;
 
-inline float boundedDelay(float d) {
+}  // namespace
+
+float AQelDsp::BoundedDelay(float d) {
     if (!(d == d)) return 0.0f;
     return std::clamp(d, -kDelayLimit, kDelayLimit);
 }
-
-}  // namespace
 
 AQelDsp::AQelDsp(DspValues* v)
     : noise(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {
@@ -247,7 +251,7 @@ float AQelDsp::Wave(const ModulePlan& pl, float p, int i) {
     }
 }
 
-float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
+QEL_INLINE float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     const int m = pl.module;
@@ -294,28 +298,33 @@ float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate& rate) {
     }
 }
 
-float AQelDsp::DelayStage(const ModulePlan& p, int c, float sample) {
+QEL_INLINE float AQelDsp::DelayStage(const ModulePlan& p, int c, float sample) {
     float* s = p.slice[c];
     if (s == nullptr) return sample;
     DspValues& v = *values;
     const std::int32_t wp = v.writePosition;
     s[wp] = sample;
 
-    const float t0 = p.time;
-    const TimeMods mods = takeTimeMods(v, 2 * p.module + c, p.relativeTime[c], p.trackerTime[c]);
-    float d;
-    if (mods.relative && mods.tracker)
-        d = t0 + (t0 * mods.rel + mods.abs);
-    else if (mods.tracker)
-        d = t0 + mods.abs;
-    else if (mods.relative)
-        d = t0 * mods.rel + t0;
-    else
-        d = t0;
-    d = boundedDelay(d);
-
-    const std::int32_t n = static_cast<std::int32_t>(d);
-    const float t = static_cast<float>(n + 2) - d;
+    std::int32_t n;
+    float t;
+    if (!p.relativeTime[c] && !p.trackerTime[c]) {
+        // No time modulation: the length, its whole part and its fraction hold for the block.
+        n = p.delayWhole;
+        t = p.delayFraction;
+    } else {
+        const float t0 = p.time;
+        const TimeMods mods = takeTimeMods(v, 2 * p.module + c, p.relativeTime[c], p.trackerTime[c]);
+        float d;
+        if (mods.relative && mods.tracker)
+            d = t0 + (t0 * mods.rel + mods.abs);
+        else if (mods.tracker)
+            d = t0 + mods.abs;
+        else
+            d = t0 * mods.rel + t0;
+        d = BoundedDelay(d);
+        n = static_cast<std::int32_t>(d);
+        t = static_cast<float>(n + 2) - d;
+    }
     const std::int32_t mask = readMask;
     const float y0 = s[(wp - (n + 2)) & mask];
     const float y1 = s[(wp - (n + 1)) & mask];
@@ -326,7 +335,7 @@ float AQelDsp::DelayStage(const ModulePlan& p, int c, float sample) {
            (t - 3.0f) * (t * y2 * (t - 1.0f)) * (-0.5f) + (t - 2.0f) * ((t - 1.0f) * (t * y3)) * 0.16666667f;
 }
 
-float AQelDsp::SampleHoldStage(const ModulePlan& p, int c, float sample) {
+QEL_INLINE float AQelDsp::SampleHoldStage(const ModulePlan& p, int c, float sample) {
     DspValues& v = *values;
     const int i = 2 * p.module + c;
     if (v.countdown[i] < 0.5f) {
@@ -352,7 +361,7 @@ float AQelDsp::SampleHoldStage(const ModulePlan& p, int c, float sample) {
     return v.heldValue[i];
 }
 
-float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
+QEL_INLINE float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
     DspValues& v = *values;
     const int i = 2 * p.module + c;
     const float exponent = p.exponent;
@@ -373,7 +382,7 @@ float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
 }
 
 template <AQelDsp::KindOp kind>
-float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate) {
+QEL_INLINE float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     const int m = p.module;
@@ -429,7 +438,7 @@ float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate&
 }
 
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
-float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long f, const Rate& rate, float& pitch) {
+QEL_INLINE float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long f, const Rate& rate, float& pitch) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     const int m = p.module;
@@ -482,19 +491,21 @@ float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long f, const R
     return sample;
 }
 
-// One frame of one module: every running channel through source, audio input, gain, kind, sends and output. One
-// instance per source and kind, chosen by the block's plan.
-template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+// One frame of one module: its N running channels through source, audio input, gain and kind, then each channel's
+// sends and output in channel order (the channels of a module touch nothing of each other's before that). One
+// instance per source, kind and channel count, chosen by the block's plan.
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
 void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
     DspValues& v = *values;
     const int m = p.module;
-    for (int c = 0; c < p.running; ++c) {
+    float sample[N];
+    float pitch[N];
+    for (int c = 0; c < N; ++c) sample[c] = ModuleSample<S, K>(p, c, f, rate, pitch[c]);
+    for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
-        float pitch;
-        const float sample = ModuleSample<S, K>(p, c, f, rate, pitch);
-        for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample, pitch, rate);
+        for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample[c], pitch[c], rate);
 
-        const float y = sample * p.level[c];
+        const float y = sample[c] * p.level[c];
         if (p.panCount[c] == 0.0f) {
             if (p.routed[c]) out.bus[c] += y;
             continue;
@@ -517,30 +528,35 @@ void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, 
         for (int c = 0; c < out.channels; ++c) v.panMod[2 * m + c] = 0.0f;
 }
 
-template <AQelDsp::SourceOp S>
+template <AQelDsp::SourceOp S, int N>
 AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
     switch (kind) {
         case KindOp::Envelope:
-            return &AQelDsp::RunModule<S, KindOp::Envelope>;
+            return &AQelDsp::RunModule<S, KindOp::Envelope, N>;
         case KindOp::Tracker:
-            return &AQelDsp::RunModule<S, KindOp::Tracker>;
+            return &AQelDsp::RunModule<S, KindOp::Tracker, N>;
         case KindOp::DcOffset:
-            return &AQelDsp::RunModule<S, KindOp::DcOffset>;
+            return &AQelDsp::RunModule<S, KindOp::DcOffset, N>;
         case KindOp::Power:
-            return &AQelDsp::RunModule<S, KindOp::Power>;
+            return &AQelDsp::RunModule<S, KindOp::Power, N>;
         case KindOp::Delay:
-            return &AQelDsp::RunModule<S, KindOp::Delay>;
+            return &AQelDsp::RunModule<S, KindOp::Delay, N>;
         case KindOp::SampleHold:
-            return &AQelDsp::RunModule<S, KindOp::SampleHold>;
+            return &AQelDsp::RunModule<S, KindOp::SampleHold, N>;
         case KindOp::Lowpass:
-            return &AQelDsp::RunModule<S, KindOp::Lowpass>;
+            return &AQelDsp::RunModule<S, KindOp::Lowpass, N>;
         case KindOp::Highpass:
-            return &AQelDsp::RunModule<S, KindOp::Highpass>;
+            return &AQelDsp::RunModule<S, KindOp::Highpass, N>;
         case KindOp::Bandpass:
-            return &AQelDsp::RunModule<S, KindOp::Bandpass>;
+            return &AQelDsp::RunModule<S, KindOp::Bandpass, N>;
         default:  // Pass and DoneForBlock: the sample goes on as it is
-            return &AQelDsp::RunModule<S, KindOp::Pass>;
+            return &AQelDsp::RunModule<S, KindOp::Pass, N>;
     }
+}
+
+template <AQelDsp::SourceOp S>
+AQelDsp::ModuleRun AQelDsp::RunOfSource(KindOp kind, int running) {
+    return running == 2 ? RunOfKind<S, 2>(kind) : RunOfKind<S, 1>(kind);
 }
 
 template <AQelDsp::SourceOp S>
@@ -572,18 +588,17 @@ AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
                                           : AheadOfKind<SourceOp::Silence>(kind);
 }
 
-AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind) {
+AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind, int running) {
     switch (source) {
         case SourceOp::Buffer:
-            return RunOfKind<SourceOp::Buffer>(kind);
         case SourceOp::Noise:  // drawn into the module's buffer for the block
-            return RunOfKind<SourceOp::Buffer>(kind);
+            return RunOfSource<SourceOp::Buffer>(kind, running);
         case SourceOp::LfoBuffer:
-            return RunOfKind<SourceOp::LfoBuffer>(kind);
+            return RunOfSource<SourceOp::LfoBuffer>(kind, running);
         case SourceOp::Oscillator:
-            return RunOfKind<SourceOp::Oscillator>(kind);
+            return RunOfSource<SourceOp::Oscillator>(kind, running);
         default:
-            return RunOfKind<SourceOp::Silence>(kind);
+            return RunOfSource<SourceOp::Silence>(kind, running);
     }
 }
 
@@ -1004,7 +1019,7 @@ float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame
     return pitch * rate.twoOverSr;
 }
 
-void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate) {
+QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     float a = s.amount;

@@ -183,6 +183,8 @@ private:
         float frequency;
         // Kind constants.
         float time;  // delay length or hold time in samples
+        std::int32_t delayWhole;  // a delay line's length without time modulation: whole samples and fraction
+        float delayFraction;
         float envelopeDecay;
         float envelopeThreshold;
         float offset;
@@ -192,13 +194,15 @@ private:
     void RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
                      bool replace);
     void BuildPlan(int channels);
-    static ModuleRun SelectRun(SourceOp source, KindOp kind);
+    static ModuleRun SelectRun(SourceOp source, KindOp kind, int running);
     static AheadRun SelectAheadWhole(SourceOp source, KindOp kind);
     template <SourceOp S>
     static AheadRun AheadOfKind(KindOp kind);
-    template <SourceOp S>
+    template <SourceOp S, int N>
     static ModuleRun RunOfKind(KindOp kind);
-    template <SourceOp S, KindOp K>
+    template <SourceOp S>
+    static ModuleRun RunOfSource(KindOp kind, int running);
+    template <SourceOp S, KindOp K, int N>
     void RunModule(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
@@ -218,6 +222,8 @@ private:
     template <std::uint16_t W>
     void AheadWave(const ModulePlan& p, int c, unsigned long from, unsigned long to, const Rate& rate);
     float DelayStage(const ModulePlan& p, int c, float sample);
+    // A delay length kept where the whole-sample index arithmetic stays inside 32 bits; not a number is 0.
+    static float BoundedDelay(float d);
     float SampleHoldStage(const ModulePlan& p, int c, float sample);
     float PowerStage(const ModulePlan& p, int c, float sample);
     template <KindOp kind>

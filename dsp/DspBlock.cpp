@@ -367,8 +367,11 @@ void AQelDsp::BuildPlan(int channels) {
                 break;
         }
         if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
-        p.run = SelectRun(p.source, p.kind);
+        p.run = SelectRun(p.source, p.kind, p.running);
         p.time = r.timeSamples[m];
+        const float length = BoundedDelay(p.time);
+        p.delayWhole = static_cast<std::int32_t>(length);
+        p.delayFraction = static_cast<float>(p.delayWhole + 2) - length;
         p.envelopeDecay = r.envelopeDecay[m];
         p.envelopeThreshold = r.envelopeThreshold[m];
         p.offset = r.dcOffset[m];
@@ -525,6 +528,6 @@ void AQelDsp::PlanAhead() {
         }
         p.buffer[0] = moduleBuffer[m][0];
         p.buffer[1] = moduleBuffer[m][1];
-        p.run = SelectRun(p.source, p.kind);
+        p.run = SelectRun(p.source, p.kind, p.running);
     }
 }
