@@ -2,7 +2,14 @@
 // program of the bank, rendered through qelvane-render's engine (the built plug-in, loaded as a host loads it),
 // and of crafted heavy programs (an effect instance built in this process, with the record written directly).
 // sox's echo, chorus, flanger, tremolo and phaser run on the same input as peers.
+//
+// Whole process against whole process: qelvane-render renders the input file through the program nearest to each
+// sox effect, into a WAV file, as sox does; the ratio is the renderer's CPU time over sox's.
+//
+// QELVANE_BENCH_BASELINE=/path/to/an/older/Qelvane.so also renders every program through that plug-in, each
+// right before the same program through this one, and prints both real-time factors side by side.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AQel.h"
@@ -48,8 +58,17 @@ qelrender::Plugin& SharedPlugin() {
     return plugin;
 }
 
-void Program(benchmark::State& state, std::int32_t program) {
-    qelrender::Plugin& plugin = SharedPlugin();
+// The older plug-in of QELVANE_BENCH_BASELINE, or null.
+qelrender::Plugin* BaselinePlugin() {
+    static std::unique_ptr<qelrender::Plugin> plugin = [] {
+        const char* path = std::getenv("QELVANE_BENCH_BASELINE");
+        return path != nullptr && *path != '\0' ? std::make_unique<qelrender::Plugin>(path) : nullptr;
+    }();
+    return plugin.get();
+}
+
+void Program(benchmark::State& state, qelrender::Plugin* which, std::int32_t program) {
+    qelrender::Plugin& plugin = *which;
     qelrender::RenderOptions options;
     options.sampleRate = kRate;
     options.blockSize = kBlock;
@@ -87,20 +106,63 @@ void Heavy(benchmark::State& state, int which) {
     e->dispatcher(e, effClose, 0, 0, nullptr, 0.0f);
 }
 
-// Runs sox on the input file into the null output; returns the child's CPU seconds, or a negative value.
-double SoxCpuSeconds(const std::string& inputPath, const std::vector<std::string>& effect) {
-    std::vector<std::string> words = {"sox", "-V1", inputPath, "-n"};
-    words.insert(words.end(), effect.begin(), effect.end());
+// Runs a program with its standard output discarded; returns the child's CPU seconds (user and system), or a
+// negative value when it could not run or failed.
+double ChildCpuSeconds(std::vector<std::string> words) {
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "sox", nullptr, nullptr, argv.data(), environ) != 0) return -1.0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1.0;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// Runs sox on the input file into the null output; returns the child's CPU seconds, or a negative value.
+double SoxCpuSeconds(const std::string& inputPath, const std::vector<std::string>& effect) {
+    std::vector<std::string> words = {"sox", "-V1", inputPath, "-n"};
+    words.insert(words.end(), effect.begin(), effect.end());
+    return ChildCpuSeconds(words);
+}
+
+// One sox effect and the program that does the nearest job.
+struct Peer {
+    std::string name;
+    std::vector<std::string> effect;
+    std::string program;
+};
+
+// The renderer and sox, each from the input file into a WAV file of its own, one after the other.
+void WholeProcess(benchmark::State& state, const std::string& inputPath, const std::string& dir, const Peer& peer,
+                  std::int32_t program) {
+    double ours = 0.0;
+    double theirs = 0.0;
+    for (auto _ : state) {
+        const double a = ChildCpuSeconds({QEL_RENDER_PATH, "-i", inputPath, "-o", dir + "/qelvane.wav", "--program",
+                                          std::to_string(program)});
+        std::vector<std::string> words = {"sox", "-V1", inputPath, dir + "/sox.wav"};
+        words.insert(words.end(), peer.effect.begin(), peer.effect.end());
+        const double b = ChildCpuSeconds(words);
+        if (a < 0.0 || b < 0.0) {
+            state.SkipWithError("qelvane-render or sox is not available or failed");
+            return;
+        }
+        ours += a;
+        theirs += b;
+        state.SetIterationTime(a + b);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["qelvane_s"] = ours / n;
+    state.counters["sox_s"] = theirs / n;
+    state.counters["ratio"] = ours / std::max(theirs, 1e-9);
 }
 
 void Sox(benchmark::State& state, const std::string& inputPath, std::vector<std::string> effect) {
@@ -123,10 +185,17 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto found = run.counters.find("rtf");
-            if (found == run.counters.end() || run.error_occurred) continue;
+            if (run.error_occurred) continue;
+            // Names read group/item/options.
             const std::string name = run.benchmark_name();
-            const std::string group = name.substr(0, name.find('/'));
+            const std::size_t slash = name.find('/');
+            const std::string group = name.substr(0, slash);
+            const std::string item = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
+            const auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end()) ratios.emplace_back(item, ratio->second.value);
+            const auto found = run.counters.find("rtf");
+            if (found == run.counters.end()) continue;
+            if (group == "program" || group == "baseline") byProgram[std::stoi(item)][group] = found->second.value;
             factors[group].push_back(found->second.value);
             if (group == "program" && found->second.value < worstValue) {
                 worstValue = found->second.value;
@@ -144,10 +213,23 @@ public:
                         values.front(), values[values.size() / 2], values.back());
         }
         if (!worstName.empty()) std::printf("  slowest program: %s\n", worstName.c_str());
+        if (factors.count("baseline") != 0) {
+            std::printf("\nReal-time factor per program, baseline plug-in and this one:\n");
+            for (const auto& [program, both] : byProgram)
+                if (both.count("baseline") != 0 && both.count("program") != 0)
+                    std::printf("  %4d %10.1f %10.1f %6.2fx\n", program, both.at("baseline"),
+                                both.at("program"), both.at("program") / both.at("baseline"));
+        }
+        if (!ratios.empty()) {
+            std::printf("\nWhole process, qelvane-render CPU over sox CPU on the same file:\n");
+            for (const auto& [peer, ratio] : ratios) std::printf("  %-14s %6.2f\n", peer.c_str(), ratio);
+        }
     }
 
 private:
     std::map<std::string, std::vector<double>> factors;
+    std::map<int, std::map<std::string, double>> byProgram;
+    std::vector<std::pair<std::string, double>> ratios;
     double worstValue = 1e300;
     std::string worstName;
 };
@@ -160,10 +242,16 @@ int main(int argc, char** argv) {
     qelrender::writeWav(inputPath, Input());
 
     const std::int32_t programs = SharedPlugin().effect()->numPrograms;
-    for (std::int32_t p = 0; p < programs; ++p)
-        benchmark::RegisterBenchmark(("program/" + std::to_string(p)).c_str(), Program, p)
+    qelrender::Plugin* baseline = BaselinePlugin();
+    for (std::int32_t p = 0; p < programs; ++p) {
+        if (baseline != nullptr && p < baseline->effect()->numPrograms)
+            benchmark::RegisterBenchmark(("baseline/" + std::to_string(p)).c_str(), Program, baseline, p)
+                ->Iterations(2)
+                ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("program/" + std::to_string(p)).c_str(), Program, &SharedPlugin(), p)
             ->Iterations(2)
             ->Unit(benchmark::kMillisecond);
+    }
     for (int h = 0; h < qelheavy::kCount; ++h)
         benchmark::RegisterBenchmark(("heavy/" + std::to_string(h)).c_str(), Heavy, h)
             ->Iterations(3)
@@ -180,12 +268,33 @@ int main(int argc, char** argv) {
             ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    const std::vector<Peer> wholeProcess = {
+        {"echo", {"echo", "0.8", "0.88", "120", "0.4"}, "Slapback"},
+        {"chorus", {"chorus", "0.7", "0.9", "55", "0.4", "0.25", "2", "-t"}, "Simple Chorus"},
+        {"chorus-5", {"chorus", "0.6", "0.9", "40", "0.4", "1", "2", "-s", "30", "0.4", "0.7", "2", "-s", "35",
+                      "0.4", "0.6", "2", "-s", "45", "0.4", "1.1", "2", "-s", "41", "0.4", "0.37", "2", "-s"},
+         "5-Delay Chorus"},
+        {"tremolo", {"tremolo", "6", "40"}, "Tremolo 1"},
+        {"phaser", {"phaser", "0.89", "0.85", "1", "0.24", "2", "-t"}, "Swept Bandpass"},
+        {"flanger", {"flanger"}, "Flange1"},
+    };
+    for (const Peer& peer : wholeProcess) {
+        const std::optional<std::int32_t> program = SharedPlugin().findProgram(peer.program);
+        if (!program) continue;
+        benchmark::RegisterBenchmark(("process/" + peer.name).c_str(), WholeProcess, inputPath, std::string(dir),
+                                     peer, *program)
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 
     benchmark::Initialize(&argc, argv);
     Summary reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::remove(inputPath.c_str());
+    std::remove((std::string(dir) + "/qelvane.wav").c_str());
+    std::remove((std::string(dir) + "/sox.wav").c_str());
     rmdir(dir);
     return 0;
 }
