@@ -583,6 +583,35 @@ AQelDsp::AheadRun AQelDsp::AheadOfKind(KindOp kind) {
     }
 }
 
+template <AQelDsp::SourceOp S>
+AQelDsp::AheadRun AQelDsp::SplitOfKind(KindOp kind) {
+    switch (kind) {
+        case KindOp::Envelope:
+            return &AQelDsp::AheadSplit<S, KindOp::Envelope>;
+        case KindOp::DcOffset:
+            return &AQelDsp::AheadSplit<S, KindOp::DcOffset>;
+        case KindOp::Power:
+            return &AQelDsp::AheadSplit<S, KindOp::Power>;
+        case KindOp::Delay:
+            return &AQelDsp::AheadSplit<S, KindOp::Delay>;
+        case KindOp::SampleHold:
+            return &AQelDsp::AheadSplit<S, KindOp::SampleHold>;
+        case KindOp::Lowpass:
+            return &AQelDsp::AheadSplit<S, KindOp::Lowpass>;
+        case KindOp::Highpass:
+            return &AQelDsp::AheadSplit<S, KindOp::Highpass>;
+        case KindOp::Bandpass:
+            return &AQelDsp::AheadSplit<S, KindOp::Bandpass>;
+        default:  // a pitch tracker is never computed ahead
+            return &AQelDsp::AheadSplit<S, KindOp::Pass>;
+    }
+}
+
+AQelDsp::AheadRun AQelDsp::SelectAheadSplit(SourceOp source, KindOp kind) {
+    return source == SourceOp::LfoBuffer ? SplitOfKind<SourceOp::LfoBuffer>(kind)
+                                         : SplitOfKind<SourceOp::Buffer>(kind);
+}
+
 AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
     return source == SourceOp::Oscillator ? AheadOfKind<SourceOp::Oscillator>(kind)
                                           : AheadOfKind<SourceOp::Silence>(kind);
@@ -660,6 +689,24 @@ void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigne
     }
     r.oscPhase[m][c] = phase;
     v.skewMod[i] = 0.0f;
+}
+
+// An oscillator that nothing modulates and, when nothing modulates its module at all, the module's kind after it
+// over the same frames (the two share no state).
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+void AQelDsp::AheadSplit(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
+    AheadOscillator(p, from, to, rate);
+    if constexpr (K != KindOp::Pass) {
+        DspValues& v = *values;
+        for (unsigned long f = from; f < to; ++f) {
+            for (int c = 0; c < p.running; ++c) {
+                float pitch;
+                moduleBuffer[p.module][c][f] = ModuleSample<S, K>(p, c, f, rate, pitch);
+            }
+            v.writePosition += 1;
+            if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
+        }
+    }
 }
 
 void AQelDsp::AheadOscillator(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
@@ -1026,6 +1073,14 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
     if (s.amountModulated[c]) {
         a = a + a * v.modAmountMod[i][s.slot];
         v.modAmountMod[i][s.slot] = 0.0f;
+    }
+    if (s.path == SendPath::Add) {
+        *s.inbox[c] += a * sample;
+        return;
+    }
+    if (s.path == SendPath::AddScaled) {
+        *s.inbox[c] += a * sample * s.scale;
+        return;
     }
     const int t = s.target;
     const int j = 2 * t + c;

@@ -138,8 +138,12 @@ private:
         Slot0Amount,
         Slot1Amount,
     };
+    // How a send lands: most add their product to a sum of the target's (inbox), some scaled by the target's value.
+    enum class SendPath : std::uint8_t { Other, Add, AddScaled };
     struct SendPlan {
         SendOp op;
+        SendPath path;
+        float* inbox[kNumChannels];  // Add and AddScaled: the sum of the target's channel c
         std::uint8_t slot;
         std::uint8_t target;
         bool amountModulated[kNumChannels];
@@ -161,6 +165,7 @@ private:
         std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
         SourceOp source;
         KindOp kind;
+        SourceOp aheadSource;  // an oscillator computed ahead: Buffer, or LfoBuffer for the internal LFO
         bool oscillator;     // the record's source is an oscillator (or the internal LFO)
         std::uint8_t sends;  // entries of send[] in use
         bool ownSignal;      // the source has a signal of its own besides what modules send to its audio input
@@ -196,6 +201,9 @@ private:
     void BuildPlan(int channels);
     static ModuleRun SelectRun(SourceOp source, KindOp kind, int running);
     static AheadRun SelectAheadWhole(SourceOp source, KindOp kind);
+    static AheadRun SelectAheadSplit(SourceOp source, KindOp kind);
+    template <SourceOp S>
+    static AheadRun SplitOfKind(KindOp kind);
     template <SourceOp S>
     static AheadRun AheadOfKind(KindOp kind);
     template <SourceOp S, int N>
@@ -210,6 +218,8 @@ private:
     template <SourceOp S, KindOp K>
     void AheadWhole(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     void AheadOscillator(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
+    template <SourceOp S, KindOp K>
+    void AheadSplit(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     void PlanAhead();
     void DrawNoise(unsigned long frames);
     // Frames from..to-1 of every module computed ahead, from the engine's present state.

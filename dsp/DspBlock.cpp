@@ -452,6 +452,48 @@ void AQelDsp::BuildPlan(int channels) {
                         break;
                 }
             }
+            float* sums = nullptr;
+            s.path = SendPath::Add;
+            switch (s.op) {
+                case SendOp::AudioInput:
+                    sums = values->audioInSum;
+                    break;
+                case SendOp::Pan:
+                    sums = values->panMod;
+                    break;
+                case SendOp::Time:
+                    sums = values->timeModRelative;
+                    break;
+                case SendOp::Skew:
+                    sums = values->skewMod;
+                    break;
+                case SendOp::Power:
+                    sums = values->powerMod;
+                    break;
+                case SendOp::Frequency:
+                    sums = values->oscFreqMod;
+                    s.path = SendPath::AddScaled;
+                    break;
+                case SendOp::FilterFrequency:
+                    sums = values->filterFreqMod;
+                    s.path = SendPath::AddScaled;
+                    break;
+                case SendOp::FilterQ:
+                    sums = values->filterQMod;
+                    s.path = SendPath::AddScaled;
+                    break;
+                default:
+                    s.path = SendPath::Other;
+                    break;
+            }
+            for (int c = 0; c < kNumChannels; ++c) {
+                const int j = 2 * s.target + c;
+                if (sums != nullptr) s.inbox[c] = sums + j;
+                if (s.op == SendOp::Slot0Amount || s.op == SendOp::Slot1Amount) {
+                    s.inbox[c] = &values->modAmountMod[j][s.op == SendOp::Slot0Amount ? 0 : 1];
+                    s.path = SendPath::Add;
+                }
+            }
             // A send that reaches nothing and takes no modulated amount does nothing at all.
             if (s.op != SendOp::AmountOnly || amountModulated) p.send[p.sends++] = s;
         }
@@ -502,12 +544,11 @@ void AQelDsp::PlanAhead() {
         const int m = p.module;
         p.ahead = nullptr;
         if (p.kind == KindOp::Tracker || p.kind == KindOp::DoneForBlock) continue;
-        if (blockState[m] == 0 && (p.source == SourceOp::Oscillator || p.source == SourceOp::Silence)) {
-            // Nothing modulates the module: all of it is computed ahead, and the loop only sends and outputs it.
-            p.ahead = SelectAheadWhole(p.source, p.kind);
-            p.source = SourceOp::Buffer;
-            p.kind = KindOp::DoneForBlock;
-        } else if (p.source == SourceOp::Oscillator && !frequencySent[m]) {
+        const bool whole = blockState[m] == 0;  // nothing modulates the module
+        if (p.source == SourceOp::Oscillator && (whole || !frequencySent[m])) {
+            // The oscillator is computed ahead, in a tight loop; with nothing modulating the module, its kind too,
+            // and the loop only sends and outputs it.
+            p.aheadSource = SourceOp::Buffer;
             if (p.waveform == sourceInternalLfo) {
                 // The LFO adds to its module's relative time, which its delay line or sample-and-hold empties on
                 // every frame; nothing else may add to it, and it must start the block empty (+0).
@@ -517,12 +558,30 @@ void AQelDsp::PlanAhead() {
                     std::memcpy(&bits, &v.timeModRelative[2 * m + c], sizeof bits);
                     emptied = bits == 0 && (p.kind != KindOp::Delay || p.slice[c] != nullptr);
                 }
-                if (!emptied) continue;
-                p.source = SourceOp::LfoBuffer;
-            } else {
-                p.source = SourceOp::Buffer;
+                if (emptied) {
+                    p.aheadSource = SourceOp::LfoBuffer;
+                } else if (whole) {
+                    p.ahead = SelectAheadWhole(p.source, p.kind);  // frame by frame, as the loop would
+                    p.source = SourceOp::Buffer;
+                    p.kind = KindOp::DoneForBlock;
+                } else {
+                    continue;
+                }
             }
-            p.ahead = &AQelDsp::AheadOscillator;
+            if (p.ahead == nullptr) {
+                if (whole) {
+                    p.ahead = SelectAheadSplit(p.aheadSource, p.kind);
+                    p.source = SourceOp::Buffer;
+                    p.kind = KindOp::DoneForBlock;
+                } else {
+                    p.ahead = &AQelDsp::AheadOscillator;
+                    p.source = p.aheadSource;
+                }
+            }
+        } else if (whole && p.source == SourceOp::Silence) {
+            p.ahead = SelectAheadWhole(p.source, p.kind);
+            p.source = SourceOp::Buffer;
+            p.kind = KindOp::DoneForBlock;
         } else {
             continue;
         }
