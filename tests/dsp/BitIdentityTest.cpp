@@ -5,6 +5,10 @@
 // vendor call. Two more renders per program drive the engine alone: a mono call, and a call that adds its output
 // to what the output buffers hold.
 //
+// Crafted records add what the bank leaves out: feedback that runs away in mid-block (the engine's reset and what
+// it does to every module from there on), beside oscillators, an LFO and noise of every sort the engine may compute
+// ahead of its frame loop.
+//
 // One test per program, so that CTest runs them side by side. By default each program renders every rate and
 // both inputs in two of the four block sizes, taken in turn from program to program so that the bank covers
 // every combination; QEL_BITEXACT_FULL=1 in the environment renders all four block sizes for every program.
@@ -213,16 +217,26 @@ bool AnySound(const Stereo& s) {
 struct Pair {
     Stereo ours;
     Stereo reference;
+    bool reset = false;  // the plug-in's engine met a non-finite or runaway sample and started over
 };
 
-Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, const InputKind& input) {
+// Writes a crafted program into the effect's current record (at the host's rate).
+using Crafter = void (*)(ourSettingsRecord& r);
+
+// program < 0: the record crafted by `craft`, made current as the effect makes a record current.
+Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, const InputKind& input,
+                         Crafter craft = nullptr) {
     InProcessHost host;
     host.setSampleRate(rate);
     host.setBlockSize(block);
-    host.setProgram(program);
+    if (program >= 0) host.setProgram(program);
     host.resume();
-    EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, input.noiseSeed));
     AQel& qel = host.qel();
+    if (craft != nullptr) {
+        craft(*qel.currentSettings);
+        qel.FudgeSettingsValues();
+    }
+    EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, input.noiseSeed));
     qel.UpdateParameters();  // slider values still pending reach the record before it is copied
     Reference ref(*qel.currentSettings, qel.dspEngine->delayMask, block, input.noiseSeed);
 
@@ -239,6 +253,7 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
         ref.engine->DoDSPProcessing(refIns, refOuts, 2, n, rate, true);
         done += n;
     }
+    out.reset = qel.dspEngine->TakeNonFiniteReset();
     return out;
 }
 
@@ -321,5 +336,101 @@ TEST_P(BitIdentity, SameBitsAsTheReferenceEngine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, BitIdentity, ::testing::ValuesIn(BankPrograms()), TestName);
+
+// Crafted records: module m in use with a source and a kind, on both buses at `level`, its slots unused.
+void Use(ourSettingsRecord& r, int m, std::uint16_t source, std::uint16_t kind, float level = 1.0f) {
+    r.moduleEnabled[m] = 1;
+    r.moduleSource[m] = source;
+    r.moduleKind[m] = kind;
+    r.outputRoute[m][0] = r.outputRoute[m][1] = 1;
+    r.outputLevel[m][0] = r.outputLevel[m][1] = level;
+    r.modType[m][0] = r.modType[m][1] = modNone;
+}
+
+void Send(ourSettingsRecord& r, int m, int k, int target, std::uint16_t type, float amount) {
+    r.modTarget[m][k] = static_cast<std::int16_t>(target);
+    r.modType[m][k] = type;
+    r.modAmount[m][k] = amount;
+}
+
+void Clear(ourSettingsRecord& r) {
+    for (int m = 0; m < kNumModules; ++m) r.moduleEnabled[m] = 0;
+}
+
+struct Crafted {
+    const char* name;
+    Crafter craft;
+    bool runsAway;  // on every input, rate and block size
+};
+
+const Crafted kCrafted[] = {
+    {"a delay feeding itself at gain 1.5 runs away every few thousand frames, beside modules computed ahead",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.0f);
+         Send(r, 0, 0, 1, modAudioInput, 1.0f);
+         Send(r, 0, 1, 4, modAudioInput, 1.0f);
+         Use(r, 1, sourceNone, kindDelay);
+         r.timeSamples[1] = 100.0f;
+         Send(r, 1, 0, 1, modAudioInput, 3.0f);  // halved with the input it also takes: 1.5
+         Use(r, 2, sourceSine, kindPower, 0.25f);  // nothing modulates it: all of it ahead
+         r.oscFrequency[2] = 3.0f;
+         r.powerExponent[2] = 2.0f;
+         Use(r, 3, sourceSawtooth, kindNone, 0.0f);  // nothing modulates it; it modulates module 4's gain
+         r.oscFrequency[3] = 110.0f;
+         Send(r, 3, 0, 4, modAmplitude, 0.5f);
+         Use(r, 4, sourceInternalLfo, kindDelay);  // its LFO ahead, its delay line in the loop
+         r.oscFrequency[4] = 0.7f;
+         r.initialPhase[4] = 0.1f;
+         r.timeSamples[4] = 500.0f;
+         Use(r, 5, sourceNoise, kindLowpass, 0.1f);
+         r.filterFrequency[5] = 2000.0f;
+         r.filterQ[5] = 0.7f;
+         Use(r, 6, sourceSquare, kindQuantizer, 0.1f);
+         r.oscFrequency[6] = 300.0f;
+         r.quantizeStep[6] = 1.0f;
+         Use(r, 7, sourceTriangle, kindPhaseSkew, 0.1f);
+         r.oscFrequency[7] = 200.0f;
+         r.skewAmount[7] = 0.5f;
+     },
+     true},
+    {"an LFO's depth and a delay time modulated, and a runaway through a filter",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceMonoInput, kindBandpass);
+         r.filterFrequency[0] = 700.0f;
+         r.filterQ[0] = 8.0f;
+         Send(r, 0, 0, 0, modAudioInput, 2.5f);  // rings up and runs away
+         Use(r, 1, sourceInternalLfo, kindSampleHold, 0.5f);
+         r.oscFrequency[1] = 5.0f;
+         r.initialPhase[1] = 40.0f;
+         r.timeSamples[1] = 80.0f;
+         Use(r, 2, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[2] = 0.5f;
+         Send(r, 2, 0, 3, modDelayTime, 0.5f);
+         Send(r, 2, 1, 1, modSlot0Amount, 0.5f);
+         Use(r, 3, sourceStereoInput, kindDelay);
+         r.timeSamples[3] = 1000.5f;
+         Use(r, 4, sourceSawtooth, kindDcOffset, 0.2f);
+         r.oscFrequency[4] = 55.0f;
+         r.dcOffset[4] = 0.25f;
+         Send(r, 1, 0, 4, modFrequency, 0.01f);
+     },
+     true},
+};
+
+TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
+    for (const Crafted& crafted : kCrafted)
+        for (const float rate : {44100.0f, 96000.0f})
+            for (const std::int32_t block : {37, 512, 4096})
+                for (const InputKind& input : kInputs) {
+                    const Pair out = RenderThroughPlugin(-1, rate, block, input, crafted.craft);
+                    const Difference d = Compare(out.ours, out.reference);
+                    EXPECT_EQ(0u, d.count) << crafted.name << ": " << rate << " Hz, blocks of " << block << ", "
+                                           << input.name << " input: " << Describe(d);
+                    EXPECT_EQ(crafted.runsAway, out.reset) << crafted.name << ": " << rate << " Hz, blocks of "
+                                                           << block << ", " << input.name << " input";
+                }
+}
 
 }  // namespace
