@@ -495,7 +495,7 @@ QEL_INLINE float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long
 // sends and output in channel order (the channels of a module touch nothing of each other's before that). One
 // instance per source, kind and channel count, chosen by the block's plan.
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
-void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
+QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
     DspValues& v = *values;
     const int m = p.module;
     float sample[N];
@@ -503,7 +503,11 @@ void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, 
     for (int c = 0; c < N; ++c) sample[c] = ModuleSample<S, K>(p, c, f, rate, pitch[c]);
     for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
-        for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample[c], pitch[c], rate);
+        if (p.plainSends) {
+            for (int k = 0; k < p.sends; ++k) *p.send[k].inbox[c] += p.send[k].amount * sample[c];
+        } else {
+            for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample[c], pitch[c], rate);
+        }
 
         const float y = sample[c] * p.level[c];
         if (p.panCount[c] == 0.0f) {
@@ -528,29 +532,34 @@ void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, 
         for (int c = 0; c < out.channels; ++c) v.panMod[2 * m + c] = 0.0f;
 }
 
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
+void AQelDsp::Run(AQelDsp& engine, const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
+    engine.RunModule<S, K, N>(p, f, rate, out);
+}
+
 template <AQelDsp::SourceOp S, int N>
 AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
     switch (kind) {
         case KindOp::Envelope:
-            return &AQelDsp::RunModule<S, KindOp::Envelope, N>;
+            return &AQelDsp::Run<S, KindOp::Envelope, N>;
         case KindOp::Tracker:
-            return &AQelDsp::RunModule<S, KindOp::Tracker, N>;
+            return &AQelDsp::Run<S, KindOp::Tracker, N>;
         case KindOp::DcOffset:
-            return &AQelDsp::RunModule<S, KindOp::DcOffset, N>;
+            return &AQelDsp::Run<S, KindOp::DcOffset, N>;
         case KindOp::Power:
-            return &AQelDsp::RunModule<S, KindOp::Power, N>;
+            return &AQelDsp::Run<S, KindOp::Power, N>;
         case KindOp::Delay:
-            return &AQelDsp::RunModule<S, KindOp::Delay, N>;
+            return &AQelDsp::Run<S, KindOp::Delay, N>;
         case KindOp::SampleHold:
-            return &AQelDsp::RunModule<S, KindOp::SampleHold, N>;
+            return &AQelDsp::Run<S, KindOp::SampleHold, N>;
         case KindOp::Lowpass:
-            return &AQelDsp::RunModule<S, KindOp::Lowpass, N>;
+            return &AQelDsp::Run<S, KindOp::Lowpass, N>;
         case KindOp::Highpass:
-            return &AQelDsp::RunModule<S, KindOp::Highpass, N>;
+            return &AQelDsp::Run<S, KindOp::Highpass, N>;
         case KindOp::Bandpass:
-            return &AQelDsp::RunModule<S, KindOp::Bandpass, N>;
+            return &AQelDsp::Run<S, KindOp::Bandpass, N>;
         default:  // Pass and DoneForBlock: the sample goes on as it is
-            return &AQelDsp::RunModule<S, KindOp::Pass, N>;
+            return &AQelDsp::Run<S, KindOp::Pass, N>;
     }
 }
 
@@ -834,7 +843,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     bool resetDone = false;
     bool resetPending = false;
     for (unsigned long f = 0; f < frames; ++f) {
-        for (int s = 0; s < planSize; ++s) (this->*plan[s].run)(plan[s], f, rate, out);
+        for (int s = 0; s < planSize; ++s) plan[s].run(*this, plan[s], f, rate, out);
 
         bool nonFinite = false;
         for (int c = 0; c < channels; ++c) {

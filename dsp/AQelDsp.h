@@ -155,7 +155,7 @@ private:
         float bus[kNumChannels];
         int channels;
     };
-    using ModuleRun = void (AQelDsp::*)(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    using ModuleRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     struct ModulePlan {
         ModuleRun run;  // the module's frame, compiled for its source and kind
@@ -168,6 +168,7 @@ private:
         SourceOp aheadSource;  // an oscillator computed ahead: Buffer, or LfoBuffer for the internal LFO
         bool oscillator;     // the record's source is an oscillator (or the internal LFO)
         std::uint8_t sends;  // entries of send[] in use
+        bool plainSends;     // every send adds amount x sample to a sum of its target's, the amount unmodulated
         bool ownSignal;      // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;      // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];
@@ -212,6 +213,8 @@ private:
     static ModuleRun RunOfSource(KindOp kind, int running);
     template <SourceOp S, KindOp K, int N>
     void RunModule(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    template <SourceOp S, KindOp K, int N>
+    static void Run(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);

@@ -497,6 +497,10 @@ void AQelDsp::BuildPlan(int channels) {
             // A send that reaches nothing and takes no modulated amount does nothing at all.
             if (s.op != SendOp::AmountOnly || amountModulated) p.send[p.sends++] = s;
         }
+        p.plainSends = true;
+        for (int k = 0; k < p.sends; ++k)
+            for (int c = 0; c < p.running; ++c)
+                if (p.send[k].path != SendPath::Add || p.send[k].amountModulated[c]) p.plainSends = false;
     }
 }
 
