@@ -224,11 +224,12 @@ Figures& figures() {
     return f;
 }
 
-void Figures::notePeak(std::int32_t program, float value) {
+void Figures::notePeak(const CaseKey& key, std::int32_t program, float value) {
     if (program < 0) return;
     const std::lock_guard<std::mutex> guard(mutex);
-    if (programPeak.size() <= static_cast<std::size_t>(program)) programPeak.resize(program + 1, -1.0f);
-    programPeak[program] = std::max(programPeak[program], value);
+    std::vector<ProgramPeak>& group = peaks[key.group];
+    if (group.size() <= static_cast<std::size_t>(program)) group.resize(program + 1);
+    if (value > group[program].largest) group[program] = {value, key};
 }
 
 void Figures::print() {
@@ -239,17 +240,27 @@ void Figures::print() {
     std::printf("%-16s %10s %10s %14s\n", "group", "cases", "failures", "largest |out|");
     for (const auto& [name, g] : groups)
         std::printf("%-16s %10ld %10ld %14.6g\n", name.c_str(), g.cases, g.failures, g.largest);
-    if (!programPeak.empty()) {
-        std::printf("%-20s %9s %14s %8s\n", "category", "programs", "largest |out|", "program");
+    if (!peaks.empty()) {
+        std::printf("\nlargest |out| per category and group, and the case that gave the largest of all\n%-18s",
+                    "category");
+        for (const auto& [name, group] : peaks) std::printf(" %11s", name.c_str());
+        std::printf("  %s\n", "loudest case");
         for (const presets::CategoryRow& row : presets::kCategories) {
-            float top = -1.0f;
-            long at = -1, seen = 0;
-            for (long p = row.firstPreset; p < row.firstPreset + row.presetCount; ++p) {
-                if (static_cast<std::size_t>(p) >= programPeak.size() || programPeak[p] < 0.0f) continue;
-                ++seen;
-                if (programPeak[p] > top) top = programPeak[p], at = p;
+            std::printf("%-18s", row.name);
+            ProgramPeak loudest;
+            for (const auto& [name, group] : peaks) {
+                float top = -1.0f;
+                for (long p = row.firstPreset; p < row.firstPreset + row.presetCount; ++p) {
+                    if (static_cast<std::size_t>(p) >= group.size()) break;
+                    top = std::max(top, group[p].largest);
+                    if (group[p].largest > loudest.largest) loudest = group[p];
+                }
+                if (top < 0.0f)
+                    std::printf(" %11s", "-");
+                else
+                    std::printf(" %11.5g", top);
             }
-            if (seen) std::printf("%-20s %9ld %14.6g %8ld\n", row.name, seen, top, at);
+            std::printf("  %s\n", loudest.largest < 0.0f ? "-" : loudest.key.text().c_str());
         }
     }
     long slowest = -1;
@@ -257,7 +268,7 @@ void Figures::print() {
         if (realTimeFactor[p] > 0.0 && (slowest < 0 || realTimeFactor[p] < realTimeFactor[slowest]))
             slowest = static_cast<long>(p);
     if (slowest >= 0)
-        std::printf("slowest program at 192 kHz: %ld, %.1fx real time\n", slowest, realTimeFactor[slowest]);
+        std::printf("\nslowest program at 192 kHz: %ld, %.1fx real time\n", slowest, realTimeFactor[slowest]);
     std::fflush(stdout);
 }
 

@@ -100,18 +100,23 @@ struct Peak {
     void take(const Peak& other);
 };
 
-// What one group ran and found, and the per-program peaks everything reports per category.
+// What each group ran and found, the largest output of each program in each group (reported per category, with
+// the case that gave it), and the real-time factors.
 struct Figures {
     struct Group {
         long cases = 0;
         long failures = 0;
         float largest = 0.0f;
     };
+    struct ProgramPeak {
+        float largest = -1.0f;  // below zero: not rendered in this group
+        CaseKey key;
+    };
     std::map<std::string, Group> groups;
-    std::vector<float> programPeak;      // by program
-    std::vector<double> realTimeFactor;  // by program, at 192 kHz (full sweep only)
-    std::mutex mutex;                    // cases run on several threads
-    void notePeak(std::int32_t program, float largest);
+    std::map<std::string, std::vector<ProgramPeak>> peaks;  // by group, then program
+    std::vector<double> realTimeFactor;                     // by program, at 192 kHz (full sweep only)
+    std::mutex mutex;                                       // cases run on several threads
+    void notePeak(const CaseKey& key, std::int32_t program, float largest);
     void print();
 };
 Figures& figures();

@@ -111,25 +111,29 @@ void renderCase(const CaseKey& key, std::uint32_t programs) {
         done += n;
     }
     expectWithinBounds(run, renderer, "render");
-    figures().notePeak(program, renderer.peak.largest);
+    figures().notePeak(key, program, renderer.peak.largest);
 }
 
-// The real-time factor of every program at 192 kHz: one second of white noise in blocks of 512.
+// The real-time factor of every program at 192 kHz: one second of white noise in blocks of 512, the fastest of
+// three runs (the others lost time to the rest of the machine).
 void measureSpeed(std::uint32_t programs) {
     constexpr float kRate = 192000.0f;
-    std::vector<double>& factors = figures().realTimeFactor;
-    factors.assign(programs, 0.0);
+    std::vector<double> factors(programs, 0.0);
     for (std::uint32_t p = 0; p < programs; ++p) {
         PluginHost host;
         open(host, kRate, 512, static_cast<std::int32_t>(p), 1);
         Renderer renderer(host, false);
         Signal signal(Input::WhiteNoise, 7, kRate);
         renderer.block(signal, 512, false);  // buffers sized before the clock starts
-        const auto start = std::chrono::steady_clock::now();
-        for (int b = 0; b < 375; ++b) renderer.block(signal, 512, false);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        factors[p] = 1.0 / took.count();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int b = 0; b < 375; ++b) renderer.block(signal, 512, false);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            factors[p] = std::max(factors[p], 1.0 / took.count());
+        }
     }
+    const std::lock_guard<std::mutex> guard(figures().mutex);
+    figures().realTimeFactor = factors;
 }
 
 TEST(Validation, Render) {
@@ -184,7 +188,7 @@ void automationCase(const CaseKey& key, std::uint32_t programs, std::int32_t par
         }
     }
     expectWithinBounds(run, renderer, sweep ? "sweep" : "random values");
-    figures().notePeak(program, renderer.peak.largest);
+    figures().notePeak(key, program, renderer.peak.largest);
 }
 
 TEST(Validation, Automation) {
@@ -279,7 +283,7 @@ void chunkCase(const CaseKey& key, std::uint32_t programs, std::int32_t paramete
     run.noteLargest(peak.largest);
     if (peak.bad) run.fail(std::to_string(peak.bad) + " output samples not finite or above 65536");
     if (realTimeFaults) run.fail(std::to_string(realTimeFaults) + " allocations or lock waits in processReplacing");
-    figures().notePeak(program, peak.largest);
+    figures().notePeak(key, program, peak.largest);
 }
 
 TEST(Validation, Chunks) {
@@ -457,7 +461,7 @@ constexpr std::int32_t kHostileBlocks[] = {0,
 class Lifecycle {
 public:
     Lifecycle(const CaseKey& key, std::uint32_t programs, std::int32_t parameters, CaseRun& run)
-        : rng_(key.seed), programs_(programs), parameters_(parameters), run_(run) {
+        : key_(key), rng_(key.seed), programs_(programs), parameters_(parameters), run_(run) {
         rate_ = rng_.pick(kRates);
         announced_ = rng_.pick(kFixedBlocks);
         host_ = std::make_unique<PluginHost>();
@@ -513,7 +517,7 @@ public:
             check.block(square, 256);
             check.block(noise, 256);
             expectWithinBounds(run_, check, "program " + std::to_string(p) + " after the lifecycle");
-            figures().notePeak(static_cast<std::int32_t>(p), check.peak.largest);
+            figures().notePeak(key_, static_cast<std::int32_t>(p), check.peak.largest);
         }
         expectWithinBounds(run_, *renderer_, "lifecycle");
     }
@@ -585,6 +589,7 @@ private:
         control.join();
     }
 
+    CaseKey key_;
     Rng rng_;
     std::uint32_t programs_;
     std::int32_t parameters_;
