@@ -33,7 +33,8 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
     writeText(record.description, kDescriptionSize, description);
 }
 
-void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules) {
+void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules,
+                 bool channelFlagsCleared) {
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
@@ -76,7 +77,8 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
+        if (channelFlagsCleared) r.channelFlagA[m][c] = 0;
+        else r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
     }
 }
 
