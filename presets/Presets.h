@@ -11,6 +11,7 @@ float b2f(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3
 
 long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
 long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
+long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
 long LoadPitchTrackPresets(ourSettingsRecord* bank, long first);  // 9 programs
 long LoadRandomPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadTestTonesPresets(ourSettingsRecord* bank, long first);   // 7 programs

@@ -111,7 +111,9 @@ TEST(PresetLoaders, EveryNamedProgramCarriesItsCategoryName) {
     const Bank bank = factoryBank(0);
     for (const presets::CategoryRow& row : kCategories) {
         for (long p = row.firstPreset; p < row.firstPreset + row.presetCount; ++p) {
-            if (bank[p].programName[0] != 0) EXPECT_STREQ(bank[p].categoryName, row.name) << p;
+            if (bank[p].programName[0] != 0) {
+                EXPECT_STREQ(bank[p].categoryName, row.name) << p;
+            }
         }
     }
 }
