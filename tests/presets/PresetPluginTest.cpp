@@ -14,8 +14,8 @@
 #include "editor/QelVerticalSliderLearnable.h"
 #include "platform/gui/CDrawContext.h"
 #include "platform/gui/CFrame.h"
-#include "presets/Categories.h"
 #include "presets/Presets.h"
+#include "presets/Categories.h"
 #include "tests/harness/PluginHost.h"
 #include "tests/presets/ProgramNames.h"
 
@@ -339,6 +339,7 @@ TEST(PitchShiftPatches, OnlyTheFeedbackProgramsHaveAnEndlessTail) {
         host.setProgram(p);
         EXPECT_EQ(host.dispatch(effGetTailSize), p == 178 || p == 179 || p == 181 ? 0 : 66150);
     }
+}
 
 // "Random Pigeons" stores its "Freqs Hz" value 6 below the slider's range of 80 to 1266 (a cube curve). The
 // record keeps it, the host is given the lower end of the range, and the editor draws the slider there.
@@ -347,7 +348,7 @@ TEST(PresetSliders, AValueBelowItsRangeReachesTheHostAsTheLowerEnd) {
     PluginHost host(staticEntry);
     start(host);
     AQel* effect = host.object<AQel>();
-    QelEditor* editor = effect->qelEditor();
+    auto* editor = static_cast<QelEditor*>(effect->getEditor());
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->open(nullptr));
     editor->idle();
