@@ -77,8 +77,7 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        if (channelFlagsCleared) r.channelFlagA[m][c] = 0;
-        else r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
+        r.channelFlagA[m][c] = channelFlagsCleared ? 0 : (flagsFollowModules && row.on != 0 ? row.route[c] : 1);
     }
 }
 

@@ -249,8 +249,7 @@ constexpr PresetSheet kWhiteNoise{
 // clang-format on
 
 constexpr const PresetSheet* kTestTones[] = {
-    &kAddHum,        &kAdditiveSynthesis, &kClickTrack, &kGuitarTuning,
-    &kSineWaveSweep, &kToneGenerator,     &kWhiteNoise,
+    &kAddHum, &kAdditiveSynthesis, &kClickTrack, &kGuitarTuning, &kSineWaveSweep, &kToneGenerator, &kWhiteNoise,
 };
 static_assert(std::size(kTestTones) == 7);
 static_assert(wellFormed(kTestTones));

@@ -55,6 +55,7 @@ TEST(PitchTrackRandomTestTones, CategoryRowsAndLoaders) {
 }
 
 TEST(PitchTrackRandomTestTones, ProgramNames) {
+    // clang-format off
     const char* names[kLast - kFirst + 1] = {
         "Calliope", "PitchTrack Bandpass", "PitchTrack Whistle", "PitchTrack Whistle2", "PitchTrack->RingMod",
         "PitchTrk Whistle+Vib", "Slide Whistle", "Theremin", "Theremin+EnvFol",
@@ -63,6 +64,7 @@ TEST(PitchTrackRandomTestTones, ProgramNames) {
         "Add 50/60-cycle Hum", "Additive Synthesis", "Click Track", "Guitar Tuning", "Sine Wave Sweep",
         "Tone Generator", "White Noise",
     };
+    // clang-format on
     for (int p = kFirst; p <= kLast; ++p) EXPECT_STREQ(bank()[p].programName, names[p - kFirst]) << p;
 }
 
@@ -221,9 +223,11 @@ TEST(PitchTrackRandomTestTones, PitchTrackersHoldTheirLagsInSamples) {
         int program, m;
         std::int32_t maxLag, minLag;
     } cases[] = {
+        // clang-format off
         {201, 0, 276, 147}, {205, 0, 276, 147}, {208, 5, 276, 147},
         {209, 4, 276, 147}, {213, 6, 386, 171},
         {209, 2, 200, 40},  // a sine, which keeps the template's lags
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
@@ -311,6 +315,7 @@ struct SliderCase {
 constexpr int code(int m, ModuleField field) { return fieldCode(m, field); }
 
 TEST(PitchTrackRandomTestTones, SlidersHoldTheirLabelRangeValueAndTargets) {
+    // clang-format off
     const SliderCase cases[] = {
         {201, 0, "PitchTrk Lo  Hz", 50, 500, 160, {{code(0, fieldMainParam), 1}}},
         {201, 2, "PitchTrk Int ms", 20, 160, 80, {{code(0, fieldPhase), 1}}},
@@ -360,7 +365,8 @@ TEST(PitchTrackRandomTestTones, SlidersHoldTheirLabelRangeValueAndTargets) {
          {{code(7, fieldSlot1Amount), 1}, {code(6, fieldSlot0Amount), 2.097561f},
           {code(1, fieldSlot0Amount), 1.2682927f}, {code(1, fieldSlot1Amount), 1.0731708f},
           {code(4, fieldSlot0Amount), 1.8536586f}}},
-        {214, 3, "DelayMod Depth", 0, 150, 98, {{code(0, fieldSlot1Amount), 1}, {code(0, fieldSlot0Amount), 0.37755102f}}},
+        {214, 3, "DelayMod Depth", 0, 150, 98,
+         {{code(0, fieldSlot1Amount), 1}, {code(0, fieldSlot0Amount), 0.37755102f}}},
         {214, 5, "Output Volume", 0, 40, 25,
          {{code(0, fieldLevelLeft), 1}, {code(0, fieldLevelRight), 1}, {code(1, fieldLevelLeft), 1},
           {code(1, fieldLevelRight), 1}, {code(2, fieldLevelRight), 1}}},
@@ -372,7 +378,8 @@ TEST(PitchTrackRandomTestTones, SlidersHoldTheirLabelRangeValueAndTargets) {
          {{code(0, fieldMainParam), 1}, {code(1, fieldMainParam), 1.8147447f}, {code(7, fieldMainParam), 1.8071833f}}},
         {216, 4, "Phase Shape", -200, 0, -81, {{code(2, fieldMainParam), 1}}},
         {216, 0, "Freqs Hz", 40, 2000, 999,
-         {{code(2, fieldFrequency), 1}, {code(6, fieldFrequency), 0.45945945f}, {code(7, fieldFrequency), 0.020620622f}}},
+         {{code(2, fieldFrequency), 1}, {code(6, fieldFrequency), 0.45945945f},
+          {code(7, fieldFrequency), 0.020620622f}}},
         {217, 0, "Raise to Power", -1, 1, -0.2f,
          {{code(4, fieldMainParam), 1}, {code(1, fieldMainParam), -18}, {code(5, fieldMainParam), -1.5f},
           {code(6, fieldMainParam), -20.999998f}}},
@@ -399,6 +406,7 @@ TEST(PitchTrackRandomTestTones, SlidersHoldTheirLabelRangeValueAndTargets) {
           {code(3, fieldMainParam), 1}}},
         {224, 0, "Output Volume", 0, 30, 10, {{code(0, fieldLevelLeft), 1}, {code(0, fieldLevelRight), 1}}},
     };
+    // clang-format on
     for (const SliderCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
         const ourSettingsRecord& r = bank()[c.program];
@@ -485,7 +493,7 @@ TEST(PitchTrackRandomTestTones, ModulesWithoutRowsHoldTheTemplate) {
     }
     // Fields that a row's Settings cell does not name.
     const ourSettingsRecord& calliope = bank()[201];
-    EXPECT_EQ(calliope.oscFrequency[0], 440.0f);    // a pitch tracker
+    EXPECT_EQ(calliope.oscFrequency[0], 440.0f);  // a pitch tracker
     EXPECT_EQ(calliope.timeSamples[0], 0.0f);
     EXPECT_EQ(calliope.filterFrequency[1], 40.0f);  // a quantised sine
     EXPECT_EQ(calliope.oscFrequency[4], 440.0f);    // filtered noise
@@ -529,6 +537,7 @@ TEST(PitchTrackRandomTestTones, EveryRecordHoldsTheTemplatesConstants) {
 }
 
 TEST(PitchTrackRandomTestTones, DescriptionsKeepEveryBlank) {
+    // clang-format off
     const std::pair<int, const char*> cases[] = {
         {201, "We slowly pitch track a monophonic input, frequency modulate a squared-off sine wave and frequency "
               "quantize it. Filtered noise is added."},
@@ -544,6 +553,7 @@ TEST(PitchTrackRandomTestTones, DescriptionsKeepEveryBlank) {
         {222, "This does an upward sine wave sweep from 0 hz to  twice the specified Carrier frequency."},
         {224, "White Noise"},
     };
+    // clang-format on
     for (const auto& [program, text] : cases) {
         char expected[kDescriptionSize] = {};
         std::memcpy(expected, text, std::strlen(text));
