@@ -475,3 +475,16 @@ TEST(PresetPatches, SineWaveSweepBeginsAtZeroHertz) {
 }
 
 }  // namespace
+
+// The editor test above opens the editor, whose text goes through fontconfig; fontconfig keeps memory for the
+// process's life, which LeakSanitizer would report at exit. It is not ours (the editor tests suppress it too).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QEL_PRESET_TESTS_UNDER_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QEL_PRESET_TESTS_UNDER_ASAN)
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
