@@ -102,8 +102,10 @@ struct BaseSheet {
     // Whether a slider not in use receives the base range, value and factors, or keeps the zero bytes the
     // record is cleared to (its label and first code are empty either way).
     bool baseForUnusedSliders;
+    // What moduleFlagA and channelFlagA hold where they do not follow the module.
+    std::uint16_t fixedFlags = 1;
     // Whether channelFlagA keeps the zero bytes the record is cleared to in every module, whatever
-    // flagsFollowModules says.
+    // flagsFollowModules and fixedFlags say.
     bool channelFlagsCleared = false;
 };
 
@@ -270,7 +272,7 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
                  std::uint32_t delaySliceLength, std::uint16_t recordFlags);
 // Writes module m from its fields.
 void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, bool flagsFollowModules,
-                 bool channelFlagsCleared);
+                 std::uint16_t fixedFlags, bool channelFlagsCleared);
 // Writes slider s: its label and targets (codes and factors, sixteen entries).
 void writeSlider(ourSettingsRecord& record, int s, const char* label, F min, F max, F value,
                  const std::int16_t (&codes)[kNumSliderTargets], const F (&factors)[kNumSliderTargets],
@@ -295,12 +297,13 @@ void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     int next = 0;  // the sheet's next row; rows come in module order
     for (int m = 0; m < kNumModules; ++m) {
         if (next < kNumModules && sheet.modules[next].m == m) {
-            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.channelFlagsCleared);
+            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.fixedFlags,
+                        B.channelFlagsCleared);
         } else {
             ModuleBase off = B.module;
             off.on = 0;
             off.source = B.unlistedSource;
-            writeModule(record, m, off, B.flagsFollowModules, B.channelFlagsCleared);
+            writeModule(record, m, off, B.flagsFollowModules, B.fixedFlags, B.channelFlagsCleared);
         }
     }
     for (int s = 0; s < kNumSliders; ++s) {

@@ -1,49 +1,25 @@
-// The factory presets of "Assorted FX" and "Chorus" as a host meets them through the plug-in: category rows,
-// program names, bank chunks, rendering, and what their sliders and patches do at their stored values.
+// The factory presets as a host meets them through the plug-in: category rows, program names, bank chunks and
+// rendering of every program; what the "Assorted FX" and "Chorus" sliders and patches do at their stored values.
+// Other categories keep their plug-in tests in <Category>PluginTest.cpp.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/AQel.h"
-#include "editor/QelEditor.h"
-#include "editor/QelTextEdit.h"
-#include "editor/QelVerticalSliderLearnable.h"
-#include "platform/gui/CDrawContext.h"
-#include "platform/gui/CFrame.h"
-#include "presets/Presets.h"
 #include "presets/Categories.h"
 #include "tests/harness/PluginHost.h"
+#include "tests/presets/PluginFixture.h"
 #include "tests/presets/ProgramNames.h"
 
 namespace {
 
+using namespace presettest;
 using qeltest::PluginHost;
 using qeltest::Stereo;
 
-constexpr float kRate = 44100.0f;
-constexpr std::int32_t kBlock = 512;
-
-// The plug-in built from the static library, so that a test can read the effect's members.
-AEffect* staticEntry(audioMasterCallback host) {
-    AudioEffect* effect = createEffectInstance(host);
-    return effect ? effect->getAeffect() : nullptr;
-}
-
-void start(PluginHost& host) {
-    host.setSampleRate(kRate);
-    host.setBlockSize(kBlock);
-    host.resume();
-}
-
-// Sets every slider to the host value that stands for its stored value, so the audio call writes each
-// slider's value times its factors into the module fields it addresses.
-void applyStoredSliderValues(PluginHost& host) {
-    for (std::int32_t s = 0; s < kNumSliders; ++s) host.setParameter(s, host.getParameter(s));
-}
 
 TEST(PresetCategories, TheEffectsRowsAreTheCategoryTable) {
     PluginHost host(staticEntry);
@@ -247,244 +223,4 @@ TEST(PresetPatches, AnImpulseReachesTheOutputsFirstThroughTheDryPath) {
     }
 }
 
-// "Pitch Shift": a program plays its stored module values until a slider is set. Marking every slider in use
-// as changed, as the control side does after storing a value, sends each stored slider value times its factors
-// to the fields it drives: everywhere the sheets agree with their sliders this rewrites the stored values
-// exactly; where they differ (the rates and the dry level below) the field takes the slider's value.
-float drivenField(const ourSettingsRecord& r, int code) {
-    const int m = (code - kFieldCodeBase) / kFieldCodeStride;
-    switch ((code - kFieldCodeBase) % kFieldCodeStride) {
-        case fieldFrequency: return r.oscFrequency[m];
-        case fieldPhase: return r.initialPhase[m];
-        case fieldMainParam: return r.moduleKind[m] == kindBandpass ? r.filterFrequency[m] : r.timeSamples[m];
-        case fieldSlot0Amount: return r.modAmount[m][0];
-        case fieldSlot1Amount: return r.modAmount[m][1];
-        case fieldLevelLeft: return r.outputLevel[m][0];
-        case fieldLevelRight: return r.outputLevel[m][1];
-    }
-    ADD_FAILURE() << "code " << code;
-    return NAN;
-}
-
-TEST(PitchShiftSliders, StoredSliderValuesRewriteTheStoredFieldsSaveWhereTheSheetsDiffer) {
-    const struct {
-        int program, slider;
-        float stored, written;
-    } differ[] = {
-        {178, 0, 0.19999999f, 0.2f}, {178, 5, 0.70399994f, 0.704f}, {181, 0, 0.19999999f, 0.2f},
-        {190, 3, 0.16045348f, 0.2f}, {191, 2, 0.16045348f, 0.2f},   {192, 2, 0.32090697f, 0.3f},
-    };
-    std::vector<ourSettingsRecord> sheets(kNumPrograms);
-    LoadPitchShiftPresets(sheets.data(), 177);
-    for (int p = 177; p <= 200; ++p) {
-        SCOPED_TRACE(p);
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(p);
-        AQel* effect = host.object<AQel>();
-        const ourSettingsRecord& r = *effect->currentSettings;
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            for (int e = 0; e < kNumSliderTargets && r.sliderTarget[s][e] != 0; ++e)
-                EXPECT_EQ(drivenField(r, r.sliderTarget[s][e]), drivenField(sheets[p], r.sliderTarget[s][e])) << e;
-            if (r.sliderTarget[s][0] != 0) effect->sliderChanged[s] = 1;
-        }
-        host.process(Stereo(kBlock));
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            EXPECT_EQ(r.sliderValue[s], sheets[p].sliderValue[s]);
-            float expected = NAN;
-            for (const auto& d : differ)
-                if (d.program == p && d.slider == s) expected = d.written;
-            for (int e = 0; e < kNumSliderTargets && r.sliderTarget[s][e] != 0; ++e) {
-                const float stored = drivenField(sheets[p], r.sliderTarget[s][e]);
-                EXPECT_EQ(drivenField(r, r.sliderTarget[s][e]), std::isnan(expected) ? stored : expected) << e;
-            }
-        }
-    }
-    for (const auto& d : differ) {
-        const int code = sheets[d.program].sliderTarget[d.slider][0];
-        EXPECT_EQ(drivenField(sheets[d.program], code), d.stored) << d.program;
-        EXPECT_NE(d.stored, d.written);
-    }
-}
-
-// The curve of each slider follows its first target and range: the rate sliders (a frequency in Hz below 30)
-// take the square curve, also on a range below zero, the bandpass frequency the cube curve, the rest the line.
-TEST(PitchShiftSliders, AHostValueOfOneHalfFollowsTheSlidersCurve) {
-    const struct {
-        int program, slider;
-        float value;
-    } cases[] = {
-        {181, 3, 276.25f}, {184, 1, -3.125f}, {186, 1, 2.375f}, {187, 0, 0.4f},  {188, 0, 2.65f},
-        {192, 2, 0.1875f}, {192, 3, 550},     {193, 0, 0.575f}, {194, 0, 0.325f}, {200, 2, -33},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.slider);
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(c.program);
-        host.setParameter(c.slider, 0.5f);
-        EXPECT_NEAR(host.object<AQel>()->currentSettings->sliderValue[c.slider], c.value, 1e-5f);
-    }
-}
-
-// The Crystal Gliss programs and "Gliss Up + Filter Sweep" feed a delay line back into itself: their tail has
-// no end (told to the host as 0). The other programs have no loop and end within the minimum tail of 1.5 s.
-TEST(PitchShiftPatches, OnlyTheFeedbackProgramsHaveAnEndlessTail) {
-    for (int p = 177; p <= 200; ++p) {
-        SCOPED_TRACE(p);
-        PluginHost host;
-        start(host);
-        host.setProgram(p);
-        EXPECT_EQ(host.dispatch(effGetTailSize), p == 178 || p == 179 || p == 181 ? 0 : 66150);
-    }
-}
-
-// "Random Pigeons" stores its "Freqs Hz" value 6 below the slider's range of 80 to 1266 (a cube curve). The
-// record keeps it, the host is given the lower end of the range, and the editor draws the slider there.
-TEST(PresetSliders, AValueBelowItsRangeReachesTheHostAsTheLowerEnd) {
-    constexpr int kRandomPigeons = 213;
-    PluginHost host(staticEntry);
-    start(host);
-    AQel* effect = host.object<AQel>();
-    auto* editor = static_cast<QelEditor*>(effect->getEditor());
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(editor->open(nullptr));
-    editor->idle();
-    host.setProgram(kRandomPigeons);
-    editor->idle();
-    const ourSettingsRecord& r = *effect->currentSettings;
-    EXPECT_EQ(r.sliderValue[0], 6.0f);
-    EXPECT_EQ(host.getParameter(0), 0.0f);
-    for (std::int32_t s = 1; s < kNumSliders; ++s) {
-        const float v = host.getParameter(s);
-        EXPECT_TRUE(v >= 0.0f && v <= 1.0f) << s << ' ' << v;
-    }
-    QelVerticalSliderLearnable* slider = editor->sliders[0];
-    EXPECT_EQ(slider->getValue(), 0.0f);
-    char text[256] = {};
-    editor->valueFields[0]->getText(text);
-    EXPECT_STREQ(text, "6.000");
-
-    const CRect& rect = slider->getViewSize();
-    COffscreenContext stored(editor->getFrame(), 640, 420);
-    slider->draw(&stored);
-    // The host's lower end, applied: the slider holds 80 and is drawn where it was.
-    host.setParameter(0, 0.0f);
-    editor->idle();
-    EXPECT_EQ(r.sliderValue[0], 80.0f);
-    COffscreenContext lowest(editor->getFrame(), 640, 420);
-    slider->draw(&lowest);
-    for (long y = rect.top; y < rect.bottom; ++y)
-        for (long x = rect.left; x < rect.right; ++x)
-            ASSERT_EQ(stored.getPixel(x, y), lowest.getPixel(x, y)) << x << ',' << y;
-    editor->close();
-}
-
-// Module values that a program stores play until one of its sliders moves, even where the slider's own
-// value would write something else; the first move writes the slider's value times its factors.
-TEST(PresetSliders, StoredModuleValuesPlayUntilTheirSliderMoves) {
-    const struct {
-        int program, slider, m;
-        const char* field;
-        float stored, written;
-    } cases[] = {
-        // PitchTrack->RingMod: "Dry Mix" holds 37.52, module 4 plays 0.375.
-        {205, 5, 4, "outputLevel", 0.375f, 0.3752f},
-        // Slide Whistle: "Power Distort" holds 0.75, module 1 plays the exponent 0.8.
-        {207, 3, 1, "powerExponent", 0.8f, 0.75f},
-        // Theremin: "PitchTrk Int ms" holds 31.04 ms; the trackers play the intervals they store.
-        {208, 2, 0, "trackerInterval", 1367.1001f, 31.04f * 44.1f},
-        {208, 2, 5, "trackerInterval", 2341.71f, 31.04f * 1.7096775f * 44.1f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << ' ' << c.field);
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(c.program);
-        const ourSettingsRecord& r = *host.object<AQel>()->currentSettings;
-        auto field = [&] {
-            const std::string name = c.field;
-            if (name == "outputLevel") return r.outputLevel[c.m][0];
-            if (name == "powerExponent") return r.powerExponent[c.m];
-            return r.trackerInterval[c.m];
-        };
-        host.process(Stereo(kBlock));
-        EXPECT_EQ(field(), c.stored);
-        host.setParameter(c.slider, host.getParameter(c.slider));
-        host.process(Stereo(kBlock));
-        EXPECT_NEAR(field(), c.written, 1e-5 * c.written);
-    }
-}
-
-// Tone Generator plays a 440 Hz sine at 0.8 over four routed modules, so 0.2 at the peak; its quantiser
-// step of 0 becomes 0.05, and as nothing modulates the oscillators, "Quant Semitones" changes nothing heard.
-TEST(PresetPatches, ToneGeneratorPlaysItsSineWhateverTheQuantiserStep) {
-    constexpr int kToneGenerator = 223;
-    // One second of the program, with "Quant Semitones" moved first when quantHostValue is given.
-    auto render = [](float quantHostValue) {
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(kToneGenerator);
-        const ourSettingsRecord& r = *host.object<AQel>()->currentSettings;
-        for (int m = 0; m < 4; ++m) EXPECT_EQ(r.quantizeStep[m], 0.05f) << m;
-        if (quantHostValue >= 0.0f) host.setParameter(1, quantHostValue);
-        std::vector<float> out;
-        for (int b = 0; b < 44100 / kBlock; ++b) {
-            const Stereo o = host.process(Stereo(kBlock));
-            out.insert(out.end(), o.left.begin(), o.left.end());
-            EXPECT_EQ(o.left, o.right);
-        }
-        return out;
-    };
-    const std::vector<float> stored = render(-1.0f);
-    EXPECT_EQ(render(0.5f), stored);  // 6 semitones
-
-    float peak = 0.0f;
-    int rising = 0;
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        peak = std::max(peak, std::fabs(stored[i]));
-        if (i > 0 && stored[i - 1] < 0.0f && stored[i] >= 0.0f) ++rising;
-    }
-    EXPECT_NEAR(peak, 0.2f, 1e-4);
-    const double seconds = stored.size() / double(kRate);
-    EXPECT_NEAR(rising / seconds, 440.0, 2.0);
-}
-
-// Sine Wave Sweep starts its sawtooth at pi, so the tone rises from 0 Hz: about 0.2 sin(2 pi 440 t^2) over the
-// first sweep, whose zero crossings fall at t = sqrt(n / 880) s, the first at 33.7 ms (at 440 Hz it would
-// cross after 50 samples).
-TEST(PresetPatches, SineWaveSweepBeginsAtZeroHertz) {
-    PluginHost host(staticEntry);
-    start(host);
-    host.setProgram(222);
-    std::vector<float> out;
-    for (int b = 0; b < 8; ++b) {
-        const Stereo o = host.process(Stereo(kBlock));
-        out.insert(out.end(), o.left.begin(), o.left.end());
-    }
-    // Almost silent at first: 0.2 sin(2 pi 440 t^2) is below 0.012 for 200 samples.
-    for (int i = 0; i < 200; ++i) ASSERT_LT(std::fabs(out[i]), 0.012f) << i;
-    // The sign changes where 880 t^2 reaches 1, 2, 3 and 4.
-    std::vector<double> crossings;
-    for (std::size_t i = 1; i < out.size(); ++i)
-        if ((out[i - 1] < 0.0f) != (out[i] < 0.0f)) crossings.push_back(double(i));
-    ASSERT_GE(crossings.size(), 4u);
-    for (int k = 1; k <= 4; ++k) EXPECT_NEAR(crossings[k - 1], std::sqrt(k / 880.0) * kRate, 4.0) << k;
-}
-
 }  // namespace
-
-// The editor test above opens the editor, whose text goes through fontconfig; fontconfig keeps memory for the
-// process's life, which LeakSanitizer would report at exit. It is not ours (the editor tests suppress it too).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QEL_PRESET_TESTS_UNDER_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(QEL_PRESET_TESTS_UNDER_ASAN)
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
