@@ -11,6 +11,9 @@ float b2f(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3
 
 long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
 long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
+long LoadEnvelopeFollowerPresets(ourSettingsRecord* bank, long first);  // 9 programs
+long LoadFeedbackPresets(ourSettingsRecord* bank, long first);          // 7 programs
+long LoadFilterEffectsPresets(ourSettingsRecord* bank, long first);     // 21 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.
