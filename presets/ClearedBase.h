@@ -2,9 +2,11 @@
 // ("Envelope Follower", "Feedback", "Filter Effects"). Their records hold cleared bytes wherever a sheet is
 // silent: a module without a row is off with every field 0; an enabled module counts its frequencies in
 // Hz and holds 0 in every setting its row does not give; a slot a row does not give is modNone, aimed at
-// module 0 with amount 0; a channel a row does not route is off at level 0; the carried flags, counters
-// and words are 0; a slider not in use holds only its empty label and first code 0, and a slider in use
-// holds 0 with factor 0 after the end of its target list.
+// module 0 with amount 0; a channel a row does not route is off at level 0; the counters and carried
+// words are 0; a slider not in use holds only its empty label and first code 0, and a slider in use holds
+// 0 with factor 0 after the end of its target list. Only the carried module flags keep what every factory
+// record holds: moduleFlagA follows moduleEnabled, moduleFlagB is 0 and moduleFlagC 1 (its complement) in
+// every module; channelFlagA is 0.
 #pragma once
 
 #include "presets/PresetSheet.h"
@@ -40,7 +42,7 @@ inline constexpr ModuleBase kClearedModule{
     .moduleWordB = 0,
     .moduleFloatA = zero,
     .moduleFlagB = 0,
-    .moduleFlagC = 0,
+    .moduleFlagC = 1,
     .rateUnitApplied = 0,
 };
 
@@ -59,7 +61,7 @@ constexpr BaseSheet clearedBase(const char* categoryName) {
         .delaySliceLength = 0,
         .module = kClearedModule,
         .unlistedSource = 0,
-        .flagsFollowModules = false,
+        .flagsFollowModules = true,
         .slider = kClearedSlider,
         .baseForUnusedSliders = false,
         .keepsClearedBytes = true,

@@ -35,7 +35,6 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
 
 void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, const BaseSheet& base) {
     const bool flagsFollowModules = base.flagsFollowModules;
-    const std::uint16_t carriedFlag = base.keepsClearedBytes ? 0 : 1;
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
@@ -58,7 +57,7 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, const BaseS
     r.moduleWordA[m] = row.moduleWordA;
     r.moduleWordB[m] = row.moduleWordB;
     r.moduleFloatA[m] = value(row.moduleFloatA);
-    r.moduleFlagA[m] = flagsFollowModules ? row.on : carriedFlag;
+    r.moduleFlagA[m] = flagsFollowModules ? row.on : 1;
     r.moduleFlagB[m] = row.moduleFlagB;
     r.moduleFlagC[m] = row.moduleFlagC;
 
@@ -78,7 +77,8 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, const BaseS
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : carriedFlag;
+        if (base.keepsClearedBytes) r.channelFlagA[m][c] = 0;
+        else r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
     }
 }
 

@@ -103,8 +103,8 @@ struct BaseSheet {
     // record is cleared to (its label and first code are empty either way).
     bool baseForUnusedSliders;
     // Whether the record keeps its cleared bytes wherever neither a sheet nor the base module gives a value:
-    // a module without a row is left as cleared (off, every field 0), and moduleFlagA / channelFlagA hold 0
-    // where they do not follow the modules.
+    // a module without a row is off and holds 0 in every field but moduleFlagB and moduleFlagC, which it
+    // takes from the base module (records keep the two complementary), and channelFlagA holds 0.
     bool keepsClearedBytes = false;
 };
 
@@ -288,8 +288,8 @@ constexpr ModuleBase fieldsOf(const ModuleRow<B>& row) {
 }
 
 // Writes sheet into record: clears all 2248 bytes, then writes the common values, every module (its row,
-// or the base module, switched off, for a module without one, unless the base keeps it cleared) and every
-// slider.
+// or the base module, switched off, for a module without one, or else the cleared module the base keeps)
+// and every slider.
 template <const BaseSheet& B>
 void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     beginRecord(record, B, sheet.name, sheet.description, sheet.delaySliceLength, sheet.recordFlags);
@@ -297,7 +297,10 @@ void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     for (int m = 0; m < kNumModules; ++m) {
         if (next < kNumModules && sheet.modules[next].m == m) {
             writeModule(record, m, fieldsOf(sheet.modules[next++]), B);
-        } else if (!B.keepsClearedBytes) {
+        } else if (B.keepsClearedBytes) {
+            record.moduleFlagB[m] = B.module.moduleFlagB;
+            record.moduleFlagC[m] = B.module.moduleFlagC;
+        } else {
             ModuleBase off = B.module;
             off.on = 0;
             off.source = B.unlistedSource;
