@@ -11,11 +11,9 @@
 #include "core/Numeric.h"
 #include "dsp/AQelDsp.h"
 #include "dsp/DspValues.h"
-#include "editor/QelEditor.h"
 
 namespace {
 
-constexpr long kEditOnDoubleClick = 0x2000;
 constexpr std::int32_t kPinFlags = kVstPinIsActive | kVstPinIsStereo;
 
 // Plain memory blocks of the effect: zero-filled, so that nothing stale ever reaches a chunk.
@@ -41,8 +39,6 @@ bool fillPin(std::int32_t index, VstPinProperties* properties, const char* label
 }
 
 }  // namespace
-
-AudioEffect* createEffectInstance(audioMasterCallback audioMaster) { return new AQel(audioMaster); }
 
 AQel::AQel(audioMasterCallback host) : AudioEffectX(host, kNumPrograms, kNumParams) {
     plugFlags = kPlugFlags;
@@ -95,12 +91,6 @@ AQel::AQel(audioMasterCallback host) : AudioEffectX(host, kNumPrograms, kNumPara
     programsAreChunks(true);
 
     initialize();
-
-    QelEditor* ownEditor = new QelEditor(this);  // registers itself as this effect's editor
-
-    char product[kVstMaxProductStrLen + 1] = {};
-    const bool named = getHostProductString(product);
-    ownEditor->textEditStyle = named && product[0] != 0 ? kEditOnDoubleClick : 0;
 }
 
 AQel::~AQel() {
@@ -123,8 +113,6 @@ AQel::~AQel() {
         processingLock = nullptr;
     }
 }
-
-QelEditor* AQel::qelEditor() { return static_cast<QelEditor*>(editor); }
 
 bool AQel::lockUsable() const { return processingLock && processingLock->initResult == 0; }
 
@@ -195,22 +183,9 @@ void AQel::processReplacing(float** inputs, float** outputs, std::int32_t frames
     if (!inputs || !outputs || frames <= 0) return;
     if (lockUsable() && pthread_mutex_trylock(&processingLock->mutex) == 0) {
         UpdateParameters();
-        if (dspEngine) {
-            const float sr = getsamplerate();
-            // The engine's buffers hold one announced block: a longer block is rendered as several shorter ones.
-            const std::int32_t maxFrames = getmaxframesize() > 0 ? getmaxframesize() : 1;
-            float* in[2];
-            float* out[2];
-            for (std::int32_t done = 0; done < frames;) {
-                const std::int32_t n = frames - done < maxFrames ? frames - done : maxFrames;
-                for (int c = 0; c < 2; ++c) {
-                    in[c] = inputs[c] + done;
-                    out[c] = outputs[c] + done;
-                }
-                dspEngine->DoDSPProcessing(in, out, 2, static_cast<unsigned long>(n), sr, true);
-                done += n;
-            }
-        }
+        // The engine renders a block longer than its buffers as several shorter ones.
+        if (dspEngine)
+            dspEngine->DoDSPProcessing(inputs, outputs, 2, static_cast<unsigned long>(frames), getsamplerate(), true);
         pthread_mutex_unlock(&processingLock->mutex);
         return;
     }

@@ -12,19 +12,17 @@
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
+#include "core/EditorNotifications.h"
 #include "record/SettingsRecord.h"
 #include "platform/vst/AudioEffectX.h"
 
 class AQelDsp;
-class QelEditor;
 struct DspValues;
 
 inline constexpr std::int32_t kNumParams = kNumSliders;
 inline constexpr std::int32_t kVendorVersion = 0x10006;
 inline constexpr float kDefaultSampleRate = 44100.0f;
 inline constexpr std::uint16_t kPlugFlags = 0x300;
-// The engine's delay memory, shared by every delay and pitch-tracker line of the current record.
-inline constexpr std::uint32_t kDelayMemorySamples = 1u << 19;
 
 // One row of the category table.
 struct PresetCategory {
@@ -189,8 +187,8 @@ public:
     double reportedTailSeconds = 0.0;
     ProcessingLock* processingLock = nullptr;
 
-    // The editor this effect created (also held by the VST base as its editor).
-    QelEditor* qelEditor();
+    // The editor's notifications, set once by whoever creates the editor, before the host sees the effect.
+    EditorNotifications* editorNotifications = nullptr;
 
 private:
     // Waits for the processing lock; no-ops when it failed at construction.

@@ -6,7 +6,6 @@
 
 #include "core/AQel.h"
 #include "core/SliderAccess.h"
-#include "editor/QelEditor.h"
 
 namespace {
 
@@ -162,5 +161,5 @@ void AQel::ForceDataEndian(void* chunk, bool headerIsBigEndian) { forceChunkEndi
 void AQel::PostUpdate_Settings() {
     UpdateLatency(true);
     UpdateTailSize(true);
-    if (editor) qelEditor()->updateNewProgram();
+    if (editorNotifications) editorNotifications->updateNewProgram();
 }

@@ -4,7 +4,6 @@
 
 #include "core/SliderAccess.h"
 #include "core/SliderParameters.h"
-#include "editor/QelEditor.h"
 #include "platform/vst/AEffect.h"
 
 // The learn state and the controller table are shared by the thread that delivers MIDI and the editor's
@@ -57,7 +56,7 @@ void AQel::HandleMidi_CC(std::uint8_t channel, std::uint8_t controller, std::uin
     for (int j = 0; j < kNumSliders; ++j) {
         if (loadShared(chunkHeader->midiCC[j]) != controller) continue;
         if (IsSliderActive(j)) storeSliderValue(j, position);
-        if (editor) qelEditor()->setParameter(j, position);
+        if (editorNotifications) editorNotifications->setParameter(j, position);
     }
 }
 

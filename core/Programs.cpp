@@ -6,7 +6,6 @@
 
 #include "core/AQel.h"
 #include "dsp/AQelDsp.h"
-#include "editor/QelEditor.h"
 #include "presets/Categories.h"
 
 namespace {
@@ -75,11 +74,11 @@ void AQel::PostUpdate_Preset(bool /*flag*/) {
     updateLatencyAndDelay();
     UpdateTailSize(true);
     CautiousVstUpdateDisplay();
-    if (editor) qelEditor()->updateNewProgram();
+    if (editorNotifications) editorNotifications->updateNewProgram();
 }
 
 void AQel::PostUpdate_PresetFile() {
-    if (editor) qelEditor()->updateProgramName(currentPreset, currentSettings->programName);
+    if (editorNotifications) editorNotifications->updateProgramName(currentPreset, currentSettings->programName);
     PostUpdate_Preset(true);
 }
 
@@ -99,7 +98,7 @@ void AQel::setProgramName(char* name) {
     const std::size_t n = strnlen(name, kProgramNameSize - 1);
     std::memcpy(field, name, n);
     field[n] = 0;
-    if (editor) qelEditor()->updateProgramName(index, field);
+    if (editorNotifications) editorNotifications->updateProgramName(index, field);
 }
 
 void AQel::getProgramName(char* text) {

@@ -8,7 +8,6 @@
 
 #include "core/AQel.h"
 #include "core/SliderAccess.h"
-#include "editor/QelEditor.h"
 
 namespace {
 
@@ -166,7 +165,7 @@ void AQel::setparameter(long index, float value) {
     if (!isSliderIndex(index)) return;
     value = hostFacingValue(value);
     if (IsSliderActive(index)) storeSliderValue(index, value);
-    if (editor) qelEditor()->setParameter(static_cast<std::int32_t>(index), value);
+    if (editorNotifications) editorNotifications->setParameter(static_cast<std::int32_t>(index), value);
 }
 
 float AQel::getparameter(long index) {

@@ -199,9 +199,9 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     PrecomputeNumMods(channels);
     BlockProcessSomeOscs(frames, channels, inputs, rate.sr);
 
-    // A non-finite sample resets the engine at once, so that a single bad value costs one silent sample; further
-    // ones in the same block only mark a second reset at its end, because a source that stays non-finite would
-    // otherwise clear the whole delay memory on every frame.
+    // A non-finite or runaway sample resets the engine at once, so that a single bad value costs one silent
+    // sample; further ones in the same block only mark a second reset at its end, because a source that stays bad
+    // would otherwise clear the whole delay memory on every frame.
     bool resetDone = false;
     bool resetPending = false;
     for (unsigned long f = 0; f < frames; ++f) {
@@ -237,7 +237,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
         for (int c = 0; c < channels; ++c) {
             float y = v.outputBus[c] * v.busGain[c];
             if (!replace) y = outputs[c][f] + y;
-            if (!std::isfinite(y)) {
+            if (!(std::fabs(y) <= kRunawayBound)) {  // also true for NaN
                 y = 0.0f;
                 nonFinite = true;
             }
@@ -260,8 +260,9 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     primed = 1;
 }
 
-// A sample that is not finite never leaves: the engine silences it and starts over from a clean state, as the
-// effect's DSP state reset would, with its delay memory cleared at once.
+// A sample that is not finite, or that a feedback loop has driven past the runaway bound, never leaves: the
+// engine silences it and starts over from a clean state, as the effect's DSP state reset would, with its delay
+// memory cleared at once.
 void AQelDsp::ResetAfterNonFinite() {
     ResetDspState(values, settings);
     values->resetRequest = 0;

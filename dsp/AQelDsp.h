@@ -21,6 +21,9 @@ public:
     static constexpr std::int32_t kMaxBufferFrames = 8192;
     static_assert(kMaxBufferFrames <= (1 << 15));
     static constexpr float kMaxSampleRate = 16777216.0f;  // 2^24 Hz; higher rates are taken as this
+    // Output beyond 2^16 (about +96 dBFS) only comes from a feedback loop that has run away; no program in normal
+    // use comes near it, and a host must never receive it.
+    static constexpr float kRunawayBound = 65536.0f;
 
     // Control side.
     explicit AQelDsp(DspValues* values);

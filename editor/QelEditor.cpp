@@ -26,7 +26,6 @@ constexpr CColor kListBackColor{238, 238, 238, 255};
 constexpr CColor kSelectionColor{207, 225, 246, 255};
 constexpr CColor kFocusedSelectionColor{173, 207, 245, 255};
 
-constexpr long kEditOnDoubleClick = 0x2000;
 constexpr long kFallbackWidth = 640;
 constexpr long kFallbackHeight = 420;
 constexpr long kSliderStride = 59;
@@ -219,7 +218,7 @@ void QelEditor::buildControls() {
         };
         for (const FieldLook& look : looks) {
             CRect fr(272 + x, look.top, 272 + x + widthOf(look.back), look.top + heightOf(look.back));
-            auto* field = new QelTextEdit(fr, this, i, look.back, nullptr, kEditOnDoubleClick);
+            auto* field = new QelTextEdit(fr, this, i, look.back, nullptr, kDoubleClickStyle);
             field->setFont(kNormalFontSmall);
             field->setFontColor(look.text);
             field->setHoriAlign(kCenterText);
@@ -232,7 +231,7 @@ void QelEditor::buildControls() {
         }
 
         CRect lr(272 + x, 315, 272 + x + widthOf(bmpLabelBack), 315 + heightOf(bmpLabelBack));
-        auto* label = new QelTextEditWrap(lr, this, i, 2, bmpLabelBack, nullptr, kEditOnDoubleClick);
+        auto* label = new QelTextEditWrap(lr, this, i, 2, bmpLabelBack, nullptr, kDoubleClickStyle);
         label->setFont(kNormalFontSmaller);
         label->setFontColor(kBlack);
         label->setHoriAlign(kCenterText);
@@ -293,7 +292,7 @@ void QelEditor::buildControls() {
     updatePresetList();
 
     descriptionField = new QelTextEditWrap(CRect(276, 376, 621, 409), this, kTagDescription, 2, bmpBackground,
-                                           nullptr, kEditOnDoubleClick);
+                                           nullptr, kDoubleClickStyle);
     CPoint descriptionBack(276, 376);
     descriptionField->setBackOffset(descriptionBack);
     descriptionField->setFont(kNormalFontSmaller);
@@ -681,15 +680,15 @@ bool QelEditor::onKeyDown(VstKeyCode& key) {
     // A text field being edited takes the keys first (typing, Return, Tab, Escape).
     if (frame->getFocusView() && AEffGUIEditor::onKeyDown(key)) return true;
     switch (key.virt) {
-    case 2:
+    case kVirtTab:
         return ProcessKeyEvent(keyTab);
-    case 11:
+    case kVirtLeft:
         return ProcessKeyEvent(keyLeft);
-    case 12:
+    case kVirtUp:
         return ProcessKeyEvent(keyUp);
-    case 13:
+    case kVirtRight:
         return ProcessKeyEvent(keyRight);
-    case 14:
+    case kVirtDown:
         return ProcessKeyEvent(keyDown);
     default:
         return false;

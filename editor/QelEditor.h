@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "core/EditorNotifications.h"
 #include "platform/gui/AEffGUIEditor.h"
 #include "platform/gui/CView.h"
 
@@ -55,7 +56,7 @@ inline constexpr const char* kQelMakerWebPage = "https://www.brindlewick.com/";
 // Writes at most 255 characters and a NUL; nothing for a null text.
 void slidervalue2string(float value, char* text);
 
-class QelEditor : public AEffGUIEditor, public CControlListener {
+class QelEditor : public AEffGUIEditor, public CControlListener, public EditorNotifications {
 public:
     static constexpr int kSliders = 6;
     static constexpr long kTextSize = 256;
@@ -93,8 +94,8 @@ public:
 
     // --- Any thread (applied at once on the UI thread, recorded for idle on any other) ---
     void setParameter(std::int32_t index, float value) override;
-    void updateNewProgram();
-    void updateProgramName(long index, char* name);
+    void updateNewProgram() override;
+    void updateProgramName(long index, char* name) override;
 
     bool isWindowOpen() const;
 

@@ -30,7 +30,7 @@ inline constexpr CategoryRow kCategories[kNumCategories] = {
     {"Multitap", 138, 20, LoadEmptyPrograms<20>},
     {"MultiVox", 158, 4, LoadEmptyPrograms<4>},
     {"Pan Effects", 162, 15, LoadEmptyPrograms<15>},
-    {"Pitch Shift", 177, 24, LoadEmptyPrograms<24>},
+    {"Pitch Shift", 177, 24, LoadPitchShiftPresets},
     {"Pitch Track", 201, 9, LoadEmptyPrograms<9>},
     {"Random", 210, 8, LoadEmptyPrograms<8>},
     {"Test Tones", 218, 7, LoadEmptyPrograms<7>},

@@ -14,6 +14,7 @@ long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadEnvelopeFollowerPresets(ourSettingsRecord* bank, long first);  // 9 programs
 long LoadFeedbackPresets(ourSettingsRecord* bank, long first);          // 7 programs
 long LoadFilterEffectsPresets(ourSettingsRecord* bank, long first);     // 21 programs
+long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/AQel.h"
-#include "tests/dsp/HeavyPrograms.h"
+#include "bench/HeavyPrograms.h"
 #include "tools/render/RenderEngine.h"
 
 extern char** environ;

@@ -142,6 +142,11 @@ enum AudioMasterOpcodes : std::int32_t {
 // Sizes of the host's text buffers, each without its NUL.
 inline constexpr int kVstMaxProgNameLen = 24;
 inline constexpr int kVstMaxParamStrLen = 8;
+// What we write into the host's parameter text buffers. The interface names kVstMaxParamStrLen, but hosts give
+// far larger buffers (Ardour 128 bytes for names, 64 for units and value texts) and the common plug-in frameworks
+// write up to 32 and 24: names up to 31 characters, units and value texts up to 24, each followed by its NUL.
+inline constexpr int kParamNameMaxChars = 31;
+inline constexpr int kParamTextMaxChars = 24;
 inline constexpr int kVstMaxVendorStrLen = 64;
 inline constexpr int kVstMaxProductStrLen = 64;
 inline constexpr int kVstMaxEffectNameLen = 32;

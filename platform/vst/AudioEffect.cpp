@@ -155,7 +155,8 @@ std::intptr_t AudioEffect::dispatcher(std::int32_t opcode, std::int32_t index, s
         case effGetParamLabel:
         case effGetParamDisplay:
         case effGetParamName:
-            vsttext::intoHostBuffer(text, kVstMaxParamStrLen, [&](char* buf) {
+            vsttext::intoHostBuffer(text, opcode == effGetParamName ? kParamNameMaxChars : kParamTextMaxChars,
+                                    [&](char* buf) {
                 if (!isParameterIndex(index)) return 0;
                 if (opcode == effGetParamLabel)
                     getParameterLabel(index, buf);

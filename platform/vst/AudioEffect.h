@@ -46,7 +46,8 @@ public:
     virtual void setProgramName(char* /*name*/) {}
     virtual void getProgramName(char* name) { *name = 0; }
 
-    // text holds at least kVstMaxParamStrLen + 1 bytes.
+    // text holds at least 512 bytes; the host receives at most kParamNameMaxChars (names) or
+    // kParamTextMaxChars (units, value texts) of it.
     virtual void getParameterLabel(std::int32_t /*index*/, char* label) { *label = 0; }
     virtual void getParameterDisplay(std::int32_t /*index*/, char* text) { *text = 0; }
     virtual void getParameterName(std::int32_t /*index*/, char* text) { *text = 0; }

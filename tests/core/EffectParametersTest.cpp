@@ -19,9 +19,6 @@ protected:
     PluginHost host;
 };
 
-// The VST layer hands the host at most 8 characters of each text (the interface's limit) and asks nothing
-// for an index that is not a parameter.
-std::string hostText(const char* text) { return std::string(text).substr(0, 8); }
 
 TEST_F(Parameters, NamesLabelsAndDisplays) {
     struct {
@@ -31,9 +28,9 @@ TEST_F(Parameters, NamesLabelsAndDisplays) {
         {"---", "", " "},              {"-", " ", "5.00"},
     };
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(host.parameterName(i), hostText(expected[i].name)) << i;
-        EXPECT_EQ(host.parameterLabel(i), hostText(expected[i].label)) << i;
-        EXPECT_EQ(host.parameterDisplay(i), hostText(expected[i].display)) << i;
+        EXPECT_EQ(host.parameterName(i), expected[i].name) << i;
+        EXPECT_EQ(host.parameterLabel(i), expected[i].label) << i;
+        EXPECT_EQ(host.parameterDisplay(i), expected[i].display) << i;
     }
     EXPECT_EQ(host.parameterName(5), "Output");
     EXPECT_EQ(host.parameterLabel(5), "Volume");

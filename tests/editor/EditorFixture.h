@@ -62,7 +62,7 @@ protected:
     void SetUp() override {
         host = std::make_unique<PluginHost>(&inProcessEntry, plainHost());
         effect = host->object<AQel>();
-        editor = effect->qelEditor();
+        editor = static_cast<QelEditor*>(effect->getEditor());
         ASSERT_NE(editor, nullptr);
     }
     void TearDown() override {

@@ -212,7 +212,9 @@ TEST_F(EditorInteraction, RandomiseOnLeftClickUndoOnRightClick) {
     for (const HostCall& c : calls) EXPECT_EQ(c.opcode, audioMasterAutomate);  // no bracket for tag 33338
     for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(automatesOf(calls, i).size(), 1u) << i;  // once per press
     EXPECT_TRUE(automatesOf(calls, 3).empty());  // drives only an output level
-    for (long i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(editor->sliders[i]->getValue(), effect->getParameter(i));
+    // The host value goes through the slider's curve and back (a cube root for some sliders): equal within the
+    // rounding of that round trip, not always to the last bit.
+    for (long i = 0; i < 3; ++i) EXPECT_NEAR(editor->sliders[i]->getValue(), effect->getParameter(i), 1e-6f);
     EXPECT_EQ(editor->randomizeButton->getValue(), 0.0f);
     EXPECT_FALSE(editor->randomizeButton->alternateMode);
 
@@ -220,8 +222,8 @@ TEST_F(EditorInteraction, RandomiseOnLeftClickUndoOnRightClick) {
     EXPECT_TRUE(editor->randomizeButton->alternateMode);
     calls = takeGestures();
     for (const HostCall& c : calls) EXPECT_EQ(c.opcode, audioMasterAutomate);
-    for (long i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(effect->getParameter(i), before[i]) << i;
-    for (long i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(editor->sliders[i]->getValue(), before[i]) << i;
+    for (long i = 0; i < 4; ++i) EXPECT_NEAR(effect->getParameter(i), before[i], 1e-6f) << i;
+    for (long i = 0; i < 3; ++i) EXPECT_NEAR(editor->sliders[i]->getValue(), before[i], 1e-6f) << i;
     EXPECT_EQ(editor->randomizeButton->getValue(), 0.0f);
 
     // A right click with shift is the platform button's, which ignores it.

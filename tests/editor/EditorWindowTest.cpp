@@ -436,7 +436,7 @@ TEST_F(EditorTest, CloseClearsEveryControlAndReopenBuildsThemAgain) {
 TEST(EditorLifetime, DestroyingTheEffectWithTheWindowOpenClosesIt) {
     // The sanitizer build's leak check sees anything the window left behind.
     auto host = std::make_unique<PluginHost>(&inProcessEntry, plainHost());
-    QelEditor* editor = host->object<AQel>()->qelEditor();
+    QelEditor* editor = static_cast<QelEditor*>(host->object<AQel>()->getEditor());
     ASSERT_TRUE(editor->open(nullptr));
     editor->idle();
     ASSERT_NE(editor->getFrame(), nullptr);
@@ -453,7 +453,7 @@ namespace {
 TEST(EditorTextStyle, NamedHostFieldsEditOnDoubleClickAndKeepTheStyle) {
     PluginHost host(&inProcessEntry);  // product "qeltest"
     AQel* effect = host.object<AQel>();
-    QelEditor* editor = effect->qelEditor();
+    QelEditor* editor = static_cast<QelEditor*>(effect->getEditor());
     ASSERT_EQ(editor->textEditStyle, 0x2000);
     ASSERT_TRUE(editor->open(nullptr));
     CFrame* frame = editor->getFrame();

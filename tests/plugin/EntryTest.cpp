@@ -112,8 +112,8 @@ TEST(Entry, TextsGoIntoTheHostsBufferWithinTheInterfaceLimits) {
         std::size_t limit;
     };
     for (const Case c : {Case{effGetEffectName, 32}, Case{effGetVendorString, 64}, Case{effGetProductString, 64},
-                         Case{effGetProgramName, 24}, Case{effGetParamName, 8}, Case{effGetParamLabel, 8},
-                         Case{effGetParamDisplay, 8}}) {
+                         Case{effGetProgramName, 24}, Case{effGetParamName, 31}, Case{effGetParamLabel, 24},
+                         Case{effGetParamDisplay, 24}}) {
         char text[200];
         std::memset(text, '#', sizeof text);
         host.dispatch(c.opcode, 0, 0, text);
@@ -158,9 +158,9 @@ TEST(Entry, EditorTextStyleFollowsTheHostsProductName) {
         HostConfig config;
         config.product = c.product;
         InProcessHost host(config);
-        ASSERT_NE(host.qel().qelEditor(), nullptr);
-        EXPECT_EQ(host.qel().qelEditor()->textEditStyle, c.style) << c.product.value_or("(no answer)");
-        EXPECT_EQ(static_cast<AEffEditor*>(host.qel().qelEditor()), host.qel().getEditor());
+        ASSERT_NE(static_cast<QelEditor*>(host.qel().getEditor()), nullptr);
+        EXPECT_EQ(static_cast<QelEditor*>(host.qel().getEditor())->textEditStyle, c.style) << c.product.value_or("(no answer)");
+        EXPECT_EQ(static_cast<AEffEditor*>(static_cast<QelEditor*>(host.qel().getEditor())), host.qel().getEditor());
     }
 }
 

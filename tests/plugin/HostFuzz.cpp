@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             case 4:
                 textCall(host, effGetParamName + static_cast<std::int32_t>(in.byte() % 3) - 2, index, 0,
-                         kVstMaxParamStrLen);
+                         kParamNameMaxChars);
                 break;
             case 5:
                 host.setSampleRate(in.real());

@@ -10,7 +10,7 @@
 
 #include "core/AQel.h"
 #include "tests/dsp/AllocationCounter.h"
-#include "tests/dsp/HeavyPrograms.h"
+#include "bench/HeavyPrograms.h"
 #include "tests/plugin/InProcess.h"
 
 namespace {

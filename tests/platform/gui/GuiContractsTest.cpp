@@ -10,7 +10,7 @@
 
 #include "platform/gui/ScriptedPointer.h"
 #include "platform/gui/vstgui.h"
-#include "tests/gui/GuiTestSupport.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "platform/gui/FramePlatform.h"
 #include "platform/gui/vstgui.h"
-#include "tests/gui/GuiTestSupport.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 
 // Xlib's macros (None, Bool, Status ...) come last so that they cannot collide with the headers above.
 #include <X11/Xlib.h>
