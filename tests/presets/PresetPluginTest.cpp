@@ -471,8 +471,9 @@ TEST(PresetPatches, TheRunawayFeedbackLoopsStayWithinTheGuardForAMinuteOfLoudInp
         EXPECT_GE(firstGuard, 0);
         EXPECT_LT(firstGuard, static_cast<long>(5 * kRate));
         EXPECT_GT(lateEnergy, 0.0);  // after all the restarts the program still sounds
-        RecordProperty("guardFirstActsAtFrame", static_cast<int>(firstGuard));
-        RecordProperty("guardActions", guards);
+        const std::string key = "program" + std::to_string(program);
+        RecordProperty(key + "GuardFirstActsAtFrame", static_cast<int>(firstGuard));
+        RecordProperty(key + "GuardActions", guards);
     }
 }
 
