@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
@@ -179,12 +180,14 @@ public:
     std::uint8_t* undoValid = nullptr;
     float* undoValue = nullptr;
     std::uint32_t* sliderCurve = nullptr;
-    std::int32_t currentPreset = 0;
+    // Written under the processing lock by program switches; read without it by any thread (the editor, MIDI).
+    std::atomic<std::int32_t> currentPreset = 0;
     bool learning = false;
     std::int32_t learner = -1;
-    double latencySeconds = 0.0;
-    double tailSeconds = 0.0;
-    double reportedTailSeconds = 0.0;
+    // Written by whichever control thread last switched or restored a program, read from any thread.
+    std::atomic<double> latencySeconds = 0.0;
+    std::atomic<double> tailSeconds = 0.0;
+    std::atomic<double> reportedTailSeconds = 0.0;
     ProcessingLock* processingLock = nullptr;
 
     // The editor's notifications, set once by whoever creates the editor, before the host sees the effect.

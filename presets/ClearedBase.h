@@ -1,12 +1,14 @@
-// The base of the categories whose sheets give every value their programs play with and keep nothing else
-// ("Envelope Follower", "Feedback", "Filter Effects"). Their records hold cleared bytes wherever a sheet is
-// silent: a module without a row is off with every field 0; an enabled module counts its frequencies in
-// Hz and holds 0 in every setting its row does not give; a slot a row does not give is modNone, aimed at
-// module 0 with amount 0; a channel a row does not route is off at level 0; the counters and carried
-// words are 0; a slider not in use holds only its empty label and first code 0, and a slider in use holds
-// 0 with factor 0 after the end of its target list. Only the carried module flags keep what every factory
-// record holds: moduleFlagA follows moduleEnabled, moduleFlagB is 0 and moduleFlagC 1 (its complement) in
-// every module; channelFlagA is 0.
+// The base of the "Envelope Follower", "Feedback", "Filter Effects", "Filter Utilities" and "Flanger" sheets:
+// the cleared record. Their sheets give every field that the engine, the latency and tail analysis or a
+// slider reads; everything else stays at zero:
+// - a module without a row is off, every field zero but its two slots, which are modNone (as is every
+//   slot a sheet shows as a dash) with target 0 and amount 0;
+// - a field that a row's source and kind do not use, a bus that a row shows as a dash (route 0, level 0),
+//   the oscillator phases, the engine's counters and the carried words and flags (rateUnitApplied,
+//   moduleWordA/B, moduleFloatA, moduleFlagA/B/C, channelFlagA);
+// - delaySliceLength, which the core recomputes whenever a program becomes current;
+// - a slider not in use (only its empty label and its first code, 0, are written) and every target entry
+//   behind the 0 that ends a slider's list (code 0, factor 0).
 #pragma once
 
 #include "presets/PresetSheet.h"
@@ -17,7 +19,7 @@ inline constexpr ModuleBase kClearedModule{
     .on = 1,
     .source = 0,
     .kind = 0,
-    .rateUnit = rateHertz,
+    .rateUnit = 0,
     .oscFrequency = zero,
     .initialPhase = zero,
     .timeSamples = zero,
@@ -42,7 +44,7 @@ inline constexpr ModuleBase kClearedModule{
     .moduleWordB = 0,
     .moduleFloatA = zero,
     .moduleFlagB = 0,
-    .moduleFlagC = 1,
+    .moduleFlagC = 0,
     .rateUnitApplied = 0,
 };
 
@@ -53,7 +55,7 @@ inline constexpr SliderBase kClearedSlider{
     .factor = zero,
 };
 
-// The base sheet of such a category, named categoryName.
+// A category whose records are the cleared record plus what its sheets give.
 constexpr BaseSheet clearedBase(const char* categoryName) {
     return BaseSheet{
         .categoryName = categoryName,
@@ -61,10 +63,10 @@ constexpr BaseSheet clearedBase(const char* categoryName) {
         .delaySliceLength = 0,
         .module = kClearedModule,
         .unlistedSource = 0,
-        .flagsFollowModules = true,
+        .flagsFollowModules = false,
         .slider = kClearedSlider,
         .baseForUnusedSliders = false,
-        .keepsClearedBytes = true,
+        .fixedFlags = 0,
     };
 }
 

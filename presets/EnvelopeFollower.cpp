@@ -4,10 +4,10 @@
 // frequency and level, a filter's frequency, a gate, a delay time, a gain that flattens the input's
 // envelope or makes one input channel follow the other's level.
 //
-// The records hold what their sheets give and cleared bytes elsewhere (presets/ClearedBase.h). Where a
-// slider shows a value, its targets may hold another: the program plays what is stored until the slider
-// moves (programs 56, 57 and 60). Module 2 of "EnvRemover" carries a gain count of 1 in both channels,
-// which silences its first sample.
+// The records hold what their sheets give and the cleared record elsewhere (presets/ClearedBase.h); every
+// module in use counts its frequencies in Hz. Where a slider shows a value, its targets may hold another:
+// the program plays what is stored until the slider moves (programs 56, 57 and 60). Module 2 of
+// "EnvRemover" carries a gain count of 1 in both channels, which silences its first sample.
 #include <iterator>
 
 #include "presets/ClearedBase.h"
@@ -21,19 +21,21 @@ constexpr BaseSheet kEnvelopeFollowerBase = clearedBase("Envelope Follower");
 using PresetSheet = PresetSheetOf<kEnvelopeFollowerBase>;
 
 // clang-format off
+
 // Program 54
 constexpr PresetSheet kAmplEnvToFreqEnv{
     .name = "Ampl Env -> Freq Env",
     .description = "The amplitude envelope of the input controls the frequency envelope of a distorted sine wave.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f), .envelopeDecay = f(0x3F, 0x7F, 0xDD, 0xAC, 0.9994762f),
          .envelopeThreshold = zero, .slot0 = {1, modFrequency, f(0x3F, 0x40, 0x00, 0x00, 0.75f)},
          .slot1 = {1, modAmplitude, one}},
-        {.m = 1, .source = sourceSine, .kind = kindPower, .oscFrequency = f(0x43, 0xDC, 0x00, 0x00, 440.0f),
-         .initialPhase = zero, .powerExponent = f(0x3F, 0x4C, 0xCC, 0xCD, 0.8f), .route = {1, 1},
+        {.m = 1, .source = sourceSine, .kind = kindPower, .rateUnit = rateHertz,
+         .oscFrequency = f(0x43, 0xDC, 0x00, 0x00, 440.0f), .initialPhase = zero,
+         .powerExponent = f(0x3F, 0x4C, 0xCC, 0xCD, 0.8f), .route = {1, 1},
          .level = {f(0x3F, 0x99, 0x99, 0x99, 1.1999999f), f(0x3F, 0x99, 0x99, 0x99, 1.1999999f)}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1},
+        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3F, 0x99, 0x99, 0x99, 1.1999999f), f(0x3F, 0x99, 0x99, 0x99, 1.1999999f)}},
     },
     .sliders = {
@@ -67,18 +69,19 @@ constexpr PresetSheet kDeClipper{
     .description = "Simple Declipper for signals recorded too hot. EnvFol sees a clipped signal, smoothes it by "
                    "lowering the Lowpass Freq. Adjust Thresh, Filt Mod Depth.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f), .envelopeDecay = f(0x3F, 0x7F, 0xDD, 0xAC, 0.9994762f),
          .envelopeThreshold = f(0x3F, 0x7A, 0xE1, 0x47, 0.97999996f), .slot0 = {1, modAudioInput, one}},
-        {.m = 1, .source = sourceNone, .kind = kindDcOffset, .dcOffset = one,
+        {.m = 1, .source = sourceNone, .kind = kindDcOffset, .rateUnit = rateHertz, .dcOffset = one,
          .slot0 = {2, modAudioInput, f(0x3F, 0xC0, 0x00, 0x00, 1.5f)}},
-        {.m = 2, .source = sourceNone, .kind = kindPower, .powerExponent = one,
+        {.m = 2, .source = sourceNone, .kind = kindPower, .rateUnit = rateHertz, .powerExponent = one,
          .slot0 = {5, modFilterFrequency, f(0xBF, 0x6E, 0x14, 0x7B, -0.93f)}},
-        {.m = 4, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f),
+        {.m = 4, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f),
          .slot0 = {5, modAudioInput, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
-        {.m = 5, .source = sourceNone, .kind = kindLowpass, .filterFrequency = f(0x46, 0x9C, 0x54, 0x00, 20010.0f),
-         .filterQ = f(0x3C, 0x23, 0xD7, 0x0A, 0.01f), .route = {1, 1},
-         .level = {f(0x40, 0x00, 0x00, 0x00, 2.0f), f(0x40, 0x00, 0x00, 0x00, 2.0f)}},
+        {.m = 5, .source = sourceNone, .kind = kindLowpass, .rateUnit = rateHertz,
+         .filterFrequency = f(0x46, 0x9C, 0x54, 0x00, 20010.0f), .filterQ = f(0x3C, 0x23, 0xD7, 0x0A, 0.01f),
+         .route = {1, 1}, .level = {f(0x40, 0x00, 0x00, 0x00, 2.0f), f(0x40, 0x00, 0x00, 0x00, 2.0f)}},
     },
     .sliders = {
         {.label = "EnvFol Time ms",
@@ -110,14 +113,14 @@ constexpr PresetSheet kDrumsGateBass{
     .description = "Put bass on the left, drums on the right. Tracks the amplitude of the drums and uses it to gate "
                    "the bass.",
     .modules = {
-        {.m = 0, .source = sourceRightInput, .kind = kindNone, .route = {0, 1},
+        {.m = 0, .source = sourceRightInput, .kind = kindNone, .rateUnit = rateHertz, .route = {0, 1},
          .level = {zero, f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f)}},
-        {.m = 1, .source = sourceRightInput, .kind = kindNone,
+        {.m = 1, .source = sourceRightInput, .kind = kindNone, .rateUnit = rateHertz,
          .slot0 = {2, modAudioInput, f(0x40, 0xA0, 0x00, 0x00, 5.0f)}},
-        {.m = 2, .source = sourceNone, .kind = kindEnvelopeFollower,
+        {.m = 2, .source = sourceNone, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x43, 0xDC, 0x80, 0x01, 441.00003f), .envelopeDecay = f(0x3F, 0x7F, 0x99, 0x13, 0.9984295f),
          .envelopeThreshold = zero, .slot0 = {6, modAmplitude, one}},
-        {.m = 6, .source = sourceLeftInput, .kind = kindNone, .route = {1, 0},
+        {.m = 6, .source = sourceLeftInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 0},
          .level = {f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f), zero}},
     },
     .sliders = {
@@ -144,14 +147,15 @@ constexpr PresetSheet kEnvFolToCombFilter{
     .description = "We track the amplitude envelope of the input and use it to delay-modulate  a comb filter, "
                    "resulting in a non-mechanical flange sweep.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x45, 0x78, 0x10, 0x01, 3969.0002f),
          .envelopeDecay = f(0x3F, 0x7F, 0xF4, 0x8E, 0.99982536f), .envelopeThreshold = zero,
          .slot0 = {2, modDelayTime, f(0x3F, 0x55, 0x81, 0x05, 0.83399993f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindNone, .slot0 = {1, modAudioInput, one},
-         .slot1 = {2, modAudioInput, one}, .route = {1, 1},
+        {.m = 1, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz,
+         .slot0 = {1, modAudioInput, one}, .slot1 = {2, modAudioInput, one}, .route = {1, 1},
          .level = {f(0x3F, 0xA6, 0x66, 0x66, 1.3f), f(0x3F, 0xA6, 0x66, 0x66, 1.3f)}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x42, 0xB9, 0x38, 0x51, 92.60999f),
+        {.m = 2, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x42, 0xB9, 0x38, 0x51, 92.60999f),
          .slot0 = {1, modAudioInput, f(0x40, 0x05, 0x4F, 0xDF, 2.083f)}, .route = {1, 1},
          .level = {f(0x3F, 0xA6, 0x66, 0x66, 1.3f), f(0xBF, 0xA6, 0x66, 0x66, -1.3f)}},
     },
@@ -183,13 +187,15 @@ constexpr PresetSheet kEnvFolToRingMod{
     .description = "We track the amplitude envelope of the input and use that to control the Ring Modulation "
                    "frequency, avoiding a fixed or repetitive ring mod sound.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f), .envelopeDecay = f(0x3F, 0x7F, 0xEB, 0x67, 0.9996857f),
          .envelopeThreshold = zero, .slot0 = {1, modFrequency, f(0x40, 0x00, 0x00, 0x00, 2.0f)}},
-        {.m = 1, .source = sourceSine, .kind = kindNone, .oscFrequency = f(0x43, 0x96, 0x00, 0x00, 300.0f),
-         .initialPhase = zero, .slot0 = {2, modRing, one}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1}, .level = {one, one}},
-        {.m = 4, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1}, .level = {one, one}},
+        {.m = 1, .source = sourceSine, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x43, 0x96, 0x00, 0x00, 300.0f), .initialPhase = zero, .slot0 = {2, modRing, one}},
+        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
+         .level = {one, one}},
+        {.m = 4, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
+         .level = {one, one}},
     },
     .sliders = {
         {.label = "EnvFol Time ms",
@@ -218,14 +224,15 @@ constexpr PresetSheet kEnvFolToRingMod2{
     .name = "EnvFol->RingMod 2",
     .description = "A weirder Envelope Follower -> Ring Mod patch.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x46, 0x47, 0x7B, 0xCE, 12766.951f), .envelopeDecay = f(0x3F, 0x7F, 0xFC, 0x71, 0.9999457f),
          .envelopeThreshold = zero, .slot0 = {1, modFrequency, f(0x40, 0x14, 0x7A, 0xE1, 2.32f)}},
-        {.m = 1, .source = sourceSine, .kind = kindNone, .oscFrequency = f(0x44, 0x8D, 0x96, 0x66, 1132.7f),
-         .initialPhase = zero, .slot0 = {2, modRing, f(0x40, 0x14, 0xCC, 0xCD, 2.325f)}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1},
+        {.m = 1, .source = sourceSine, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x44, 0x8D, 0x96, 0x66, 1132.7f), .initialPhase = zero,
+         .slot0 = {2, modRing, f(0x40, 0x14, 0xCC, 0xCD, 2.325f)}},
+        {.m = 2, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f), f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
-        {.m = 4, .source = sourceStereoInput, .kind = kindSampleHold,
+        {.m = 4, .source = sourceStereoInput, .kind = kindSampleHold, .rateUnit = rateHertz,
          .timeSamples = f(0x46, 0x50, 0xC9, 0x33, 13362.3f), .slot0 = {0, modFrequency, one},
          .slot1 = {1, modFrequency, f(0x40, 0x9B, 0xD7, 0x0A, 4.87f)}, .route = {1, 1},
          .level = {f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f), f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
@@ -261,15 +268,15 @@ constexpr PresetSheet kEnvRemover{
     .description = "The envelope is inverted, shifted, and used to AM the original signal to remove the envelope. "
                    "Adjust parameters to work with your material.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f), .envelopeDecay = f(0x3F, 0x7F, 0xEB, 0x67, 0.9996857f),
          .envelopeThreshold = zero, .slot0 = {4, modAudioInput, f(0xBF, 0xC0, 0x00, 0x00, -1.5f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f),
-         .slot0 = {2, modAudioInput, one}},
-        {.m = 2, .source = sourceNone, .kind = kindNone, .gainModCount = {1, 1}, .route = {1, 1},
-         .level = {f(0x3F, 0x8C, 0xCC, 0xCD, 1.1f), f(0x3F, 0x8C, 0xCC, 0xCD, 1.1f)}},
-        {.m = 4, .source = sourceNone, .kind = kindDcOffset, .dcOffset = f(0xBF, 0x00, 0x00, 0x00, -0.5f),
-         .slot0 = {2, modAmplitude, one}},
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f), .slot0 = {2, modAudioInput, one}},
+        {.m = 2, .source = sourceNone, .kind = kindNone, .rateUnit = rateHertz, .gainModCount = {1, 1},
+         .route = {1, 1}, .level = {f(0x3F, 0x8C, 0xCC, 0xCD, 1.1f), f(0x3F, 0x8C, 0xCC, 0xCD, 1.1f)}},
+        {.m = 4, .source = sourceNone, .kind = kindDcOffset, .rateUnit = rateHertz,
+         .dcOffset = f(0xBF, 0x00, 0x00, 0x00, -0.5f), .slot0 = {2, modAmplitude, one}},
     },
     .sliders = {
         {.label = "EnvFol Time ms",
@@ -296,14 +303,15 @@ constexpr PresetSheet kNoiseGate{
     .description = "Noise Gate boosts the EnvFol output, clips it, and modulates the source. Raise EnvFol Thresh "
                    "&/or lower Clipping Gain to increase sensitivity.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f), .envelopeDecay = f(0x3F, 0x7F, 0xDD, 0xAC, 0.9994762f),
          .envelopeThreshold = f(0x3D, 0x4C, 0xCC, 0xCC, 0.049999997f), .slot0 = {1, modAudioInput, one}},
-        {.m = 1, .source = sourceNone, .kind = kindDcOffset, .dcOffset = one,
+        {.m = 1, .source = sourceNone, .kind = kindDcOffset, .rateUnit = rateHertz, .dcOffset = one,
          .slot0 = {2, modAudioInput, f(0x41, 0x70, 0x00, 0x00, 15.0f)}},
-        {.m = 2, .source = sourceNone, .kind = kindPower, .powerExponent = one, .slot0 = {4, modRing, one}},
-        {.m = 4, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x44, 0xC0, 0xF0, 0x00, 1543.5f),
-         .route = {1, 1}, .level = {one, one}},
+        {.m = 2, .source = sourceNone, .kind = kindPower, .rateUnit = rateHertz, .powerExponent = one,
+         .slot0 = {4, modRing, one}},
+        {.m = 4, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x44, 0xC0, 0xF0, 0x00, 1543.5f), .route = {1, 1}, .level = {one, one}},
     },
     .sliders = {
         {.label = "EnvFol Time ms",
@@ -329,12 +337,12 @@ constexpr PresetSheet kSubliminalizer{
     .description = "Put spoken voice on the left, music on the right. Tracks the music's level & drops the level of "
                    "the voice whenever the music gets soft.",
     .modules = {
-        {.m = 0, .source = sourceRightInput, .kind = kindNone, .route = {1, 1},
+        {.m = 0, .source = sourceRightInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3F, 0xE6, 0x66, 0x66, 1.8f), f(0x3F, 0xE6, 0x66, 0x66, 1.8f)}},
-        {.m = 1, .source = sourceRightInput, .kind = kindEnvelopeFollower,
+        {.m = 1, .source = sourceRightInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f), .envelopeDecay = f(0x3F, 0x7F, 0xEB, 0x67, 0.9996857f),
          .envelopeThreshold = zero, .slot0 = {2, modAmplitude, one}},
-        {.m = 2, .source = sourceLeftInput, .kind = kindNone, .route = {1, 1},
+        {.m = 2, .source = sourceLeftInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3E, 0x8A, 0x3D, 0x70, 0.26999998f), f(0x3E, 0x8A, 0x3D, 0x70, 0.26999998f)}},
     },
     .sliders = {
@@ -357,8 +365,8 @@ constexpr PresetSheet kSubliminalizer{
 // clang-format on
 
 constexpr const PresetSheet* kEnvelopeFollower[] = {
-    &kAmplEnvToFreqEnv, &kDeClipper, &kDrumsGateBass, &kEnvFolToCombFilter, &kEnvFolToRingMod, &kEnvFolToRingMod2,
-    &kEnvRemover, &kNoiseGate, &kSubliminalizer,
+    &kAmplEnvToFreqEnv, &kDeClipper,  &kDrumsGateBass, &kEnvFolToCombFilter, &kEnvFolToRingMod,
+    &kEnvFolToRingMod2, &kEnvRemover, &kNoiseGate,     &kSubliminalizer,
 };
 static_assert(std::size(kEnvelopeFollower) == 9);
 static_assert(wellFormed(kEnvelopeFollower));

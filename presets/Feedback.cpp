@@ -6,9 +6,9 @@
 // "EnvFol->Feedback2" a loud input lifts the loop gain above 1; the stored values stay as they are, and
 // the engine's runaway guard keeps the output bounded.
 //
-// The records hold what their sheets give and cleared bytes elsewhere (presets/ClearedBase.h). Where a
-// slider shows a value, its targets may hold another: the program plays what is stored until the slider
-// moves (programs 64, 66, 67 and 68).
+// The records hold what their sheets give and the cleared record elsewhere (presets/ClearedBase.h); every
+// module in use counts its frequencies in Hz. Where a slider shows a value, its targets may hold another:
+// the program plays what is stored until the slider moves (programs 64, 66, 67 and 68).
 #include <iterator>
 
 #include "presets/ClearedBase.h"
@@ -22,18 +22,21 @@ constexpr BaseSheet kFeedbackBase = clearedBase("Feedback");
 using PresetSheet = PresetSheetOf<kFeedbackBase>;
 
 // clang-format off
+
 // Program 63
 constexpr PresetSheet kAltFeedback{
     .name = "Alt Feedback",
     .description = "Alternates between two flavors of feedback distortion.",
     .modules = {
-        {.m = 0, .source = sourceSquare, .kind = kindNone, .oscFrequency = f(0x3F, 0x33, 0x33, 0x33, 0.7f),
-         .initialPhase = zero, .slot0 = {1, modDelayTime, one}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x43, 0xC6, 0x73, 0x34, 396.90002f),
+        {.m = 0, .source = sourceSquare, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x3F, 0x33, 0x33, 0x33, 0.7f), .initialPhase = zero, .slot0 = {1, modDelayTime, one}},
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x43, 0xC6, 0x73, 0x34, 396.90002f),
          .slot0 = {2, modAudioInput, f(0x3F, 0x90, 0xE5, 0x60, 1.132f)}, .route = {1, 1},
          .level = {f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f), f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f)}},
-        {.m = 2, .source = sourceNone, .kind = kindNone, .slot0 = {1, modAudioInput, f(0x3F, 0xC0, 0x00, 0x00, 1.5f)},
-         .route = {1, 1}, .level = {f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f), f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f)}},
+        {.m = 2, .source = sourceNone, .kind = kindNone, .rateUnit = rateHertz,
+         .slot0 = {1, modAudioInput, f(0x3F, 0xC0, 0x00, 0x00, 1.5f)}, .route = {1, 1},
+         .level = {f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f), f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f)}},
     },
     .sliders = {
         {.label = "DelayMod Depth",
@@ -63,17 +66,19 @@ constexpr PresetSheet kEchoFeedback1{
     .description = "An echo loop in which the signal goes through a slowly-swept lowpass filter each time through, "
                    "simulating recording tape feedback with a moving mic.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1},
+        {.m = 0, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3E, 0x9E, 0xB8, 0x52, 0.31f), f(0x3E, 0x9E, 0xB8, 0x52, 0.31f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
          .slot0 = {2, modAudioInput, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}, .route = {1, 1},
          .level = {f(0x3E, 0x9E, 0xB8, 0x52, 0.31f), f(0x3E, 0x9E, 0xB8, 0x52, 0.31f)}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass,
+        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass, .rateUnit = rateHertz,
          .filterFrequency = f(0x43, 0xFA, 0x00, 0x00, 500.0f), .filterQ = one,
          .slot0 = {1, modAudioInput, f(0x40, 0x40, 0x00, 0x00, 3.0f)}, .route = {1, 1},
          .level = {f(0x3F, 0x00, 0x00, 0x00, 0.5f), f(0x3F, 0x00, 0x00, 0x00, 0.5f)}},
-        {.m = 4, .source = sourceSine, .kind = kindNone, .oscFrequency = f(0x3E, 0x99, 0x99, 0x9A, 0.3f),
-         .initialPhase = zero, .slot0 = {2, modFilterFrequency, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
+        {.m = 4, .source = sourceSine, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x3E, 0x99, 0x99, 0x9A, 0.3f), .initialPhase = zero,
+         .slot0 = {2, modFilterFrequency, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
     },
     .sliders = {
         {.label = "Echo Time ms",
@@ -112,17 +117,19 @@ constexpr PresetSheet kEchoFeedback2{
     .description = "Echo loop in which the signal goes through a slowly-swept bandpass filter each time through, "
                    "simulating recording tape feedback with a moving mic.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindNone, .route = {1, 1},
+        {.m = 0, .source = sourceStereoInput, .kind = kindNone, .rateUnit = rateHertz, .route = {1, 1},
          .level = {f(0x3F, 0x99, 0x99, 0x99, 1.1999999f), f(0x3F, 0x99, 0x99, 0x99, 1.1999999f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
          .slot0 = {2, modAudioInput, f(0x3F, 0x00, 0x00, 0x00, 0.5f)}, .route = {1, 1},
          .level = {f(0x3F, 0x99, 0x99, 0x99, 1.1999999f), f(0x3F, 0x99, 0x99, 0x99, 1.1999999f)}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass,
+        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass, .rateUnit = rateHertz,
          .filterFrequency = f(0x43, 0xFA, 0x00, 0x00, 500.0f), .filterQ = one,
          .slot0 = {1, modAudioInput, f(0x40, 0x40, 0x00, 0x00, 3.0f)}, .route = {1, 1},
          .level = {f(0x3F, 0x99, 0x99, 0x99, 1.1999999f), f(0xBF, 0x99, 0x99, 0x99, -1.1999999f)}},
-        {.m = 4, .source = sourceSine, .kind = kindNone, .oscFrequency = f(0x3F, 0x19, 0x99, 0x9A, 0.6f),
-         .initialPhase = zero, .slot0 = {2, modFilterFrequency, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
+        {.m = 4, .source = sourceSine, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x3F, 0x19, 0x99, 0x9A, 0.6f), .initialPhase = zero,
+         .slot0 = {2, modFilterFrequency, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}},
     },
     .sliders = {
         {.label = "Echo Time ms",
@@ -156,17 +163,20 @@ constexpr PresetSheet kEchoFeedback3{
     .description = "Echo loop in which the signal goes through a slowly-swept bandpass filter each time through, "
                    "simulating recording tape feedback with a moving mic.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
-         .route = {0, 1}, .level = {zero, f(0x3F, 0xB3, 0x33, 0x33, 1.4f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
+        {.m = 0, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f), .route = {0, 1},
+         .level = {zero, f(0x3F, 0xB3, 0x33, 0x33, 1.4f)}},
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0xCE, 0xB8, 0x01, 6615.0005f),
          .slot0 = {2, modAudioInput, f(0x3E, 0xCC, 0xCC, 0xCC, 0.39999998f)}, .route = {1, 0},
          .level = {f(0x3F, 0xB3, 0x33, 0x33, 1.4f), zero}},
-        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass,
+        {.m = 2, .source = sourceStereoInput, .kind = kindBandpass, .rateUnit = rateHertz,
          .filterFrequency = f(0x43, 0xFA, 0x00, 0x00, 500.0f), .filterQ = one,
          .slot0 = {1, modAudioInput, f(0x40, 0x39, 0x99, 0x99, 2.8999999f)}, .route = {1, 1},
          .level = {f(0x3F, 0xB3, 0x33, 0x33, 1.4f), f(0xBF, 0xB3, 0x33, 0x33, -1.4f)}},
-        {.m = 4, .source = sourceSine, .kind = kindNone, .oscFrequency = f(0x3E, 0x4C, 0xCC, 0xCD, 0.2f),
-         .initialPhase = zero, .slot0 = {2, modFilterFrequency, f(0x3F, 0x33, 0x33, 0x33, 0.7f)}},
+        {.m = 4, .source = sourceSine, .kind = kindNone, .rateUnit = rateHertz,
+         .oscFrequency = f(0x3E, 0x4C, 0xCC, 0xCD, 0.2f), .initialPhase = zero,
+         .slot0 = {2, modFilterFrequency, f(0x3F, 0x33, 0x33, 0x33, 0.7f)}},
     },
     .sliders = {
         {.label = "Echo Time ms",
@@ -198,13 +208,14 @@ constexpr PresetSheet kEnvFolToFeedback{
     .description = "The sound's amplitude envelope controls the depth of the feedback, for various robotic or "
                    "metallic aftereffects. DelayTime controls pitch.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x43, 0x5C, 0x80, 0x01, 220.50002f), .envelopeDecay = f(0x3F, 0x7F, 0x32, 0x4F, 0.9968614f),
          .envelopeThreshold = zero, .slot0 = {2, modSlot0Amount, f(0x40, 0x39, 0x99, 0x99, 2.8999999f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f),
-         .slot0 = {2, modAudioInput, one}, .route = {1, 1}, .level = {one, one}},
-        {.m = 2, .source = sourceNone, .kind = kindNone, .slot0 = {1, modAudioInput, one}, .route = {1, 1},
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f), .slot0 = {2, modAudioInput, one}, .route = {1, 1},
          .level = {one, one}},
+        {.m = 2, .source = sourceNone, .kind = kindNone, .rateUnit = rateHertz, .slot0 = {1, modAudioInput, one},
+         .route = {1, 1}, .level = {one, one}},
     },
     .sliders = {
         {.label = "Delay Time ms",
@@ -235,13 +246,14 @@ constexpr PresetSheet kEnvFolToFeedback2{
     .description = "The sound's amplitude envelope controls the depth of the feedback, for various robotic or "
                    "metallic aftereffects. DelayTime controls pitch.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x43, 0x5C, 0x80, 0x01, 220.50002f), .envelopeDecay = f(0x3F, 0x7F, 0x32, 0x4F, 0.9968614f),
          .envelopeThreshold = f(0x3F, 0x3F, 0x3B, 0x64, 0.747f),
          .slot0 = {2, modSlot0Amount, f(0x40, 0x33, 0x33, 0x33, 2.8f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x45, 0x03, 0x79, 0x1F, 2103.57f),
-         .slot0 = {2, modAudioInput, one}, .route = {1, 1}, .level = {one, one}},
-        {.m = 2, .source = sourceNone, .kind = kindNone,
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x45, 0x03, 0x79, 0x1F, 2103.57f), .slot0 = {2, modAudioInput, one}, .route = {1, 1},
+         .level = {one, one}},
+        {.m = 2, .source = sourceNone, .kind = kindNone, .rateUnit = rateHertz,
          .slot0 = {1, modAudioInput, f(0x3F, 0x4C, 0xCC, 0xCC, 0.79999995f)}, .route = {1, 1}, .level = {one, one}},
     },
     .sliders = {
@@ -273,12 +285,13 @@ constexpr PresetSheet kEnvFolToFeedback3{
     .description = "The sound's amplitude envelope controls the feedback's delay time, for various robotic or "
                    "metallic effects. DelayTime controls pitch.",
     .modules = {
-        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower,
+        {.m = 0, .source = sourceStereoInput, .kind = kindEnvelopeFollower, .rateUnit = rateHertz,
          .timeSamples = f(0x45, 0x09, 0xD0, 0x00, 2205.0f), .envelopeDecay = f(0x3F, 0x7F, 0xEB, 0x67, 0.9996857f),
          .envelopeThreshold = zero, .slot0 = {1, modDelayTime, f(0x3E, 0x99, 0x99, 0x99, 0.29999998f)}},
-        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f),
-         .slot0 = {2, modAudioInput, one}, .route = {1, 1}, .level = {one, one}},
-        {.m = 2, .source = sourceNone, .kind = kindNone,
+        {.m = 1, .source = sourceStereoInput, .kind = kindDelay, .rateUnit = rateHertz,
+         .timeSamples = f(0x44, 0xA5, 0x60, 0x00, 1323.0f), .slot0 = {2, modAudioInput, one}, .route = {1, 1},
+         .level = {one, one}},
+        {.m = 2, .source = sourceNone, .kind = kindNone, .rateUnit = rateHertz,
          .slot0 = {1, modAudioInput, f(0x3F, 0xD9, 0x99, 0x99, 1.6999999f)}, .route = {1, 1}, .level = {one, one}},
     },
     .sliders = {
@@ -308,8 +321,8 @@ constexpr PresetSheet kEnvFolToFeedback3{
 // clang-format on
 
 constexpr const PresetSheet* kFeedback[] = {
-    &kAltFeedback, &kEchoFeedback1, &kEchoFeedback2, &kEchoFeedback3, &kEnvFolToFeedback, &kEnvFolToFeedback2,
-    &kEnvFolToFeedback3,
+    &kAltFeedback,      &kEchoFeedback1,     &kEchoFeedback2,     &kEchoFeedback3,
+    &kEnvFolToFeedback, &kEnvFolToFeedback2, &kEnvFolToFeedback3,
 };
 static_assert(std::size(kFeedback) == 7);
 static_assert(wellFormed(kFeedback));

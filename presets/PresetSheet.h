@@ -102,10 +102,8 @@ struct BaseSheet {
     // Whether a slider not in use receives the base range, value and factors, or keeps the zero bytes the
     // record is cleared to (its label and first code are empty either way).
     bool baseForUnusedSliders;
-    // Whether the record keeps its cleared bytes wherever neither a sheet nor the base module gives a value:
-    // a module without a row is off and holds 0 in every field but moduleFlagB and moduleFlagC, which it
-    // takes from the base module (records keep the two complementary), and channelFlagA holds 0.
-    bool keepsClearedBytes = false;
+    // What moduleFlagA and channelFlagA hold where they do not follow the module.
+    std::uint16_t fixedFlags = 1;
 };
 
 // recordFlags of the factory records: flagStereo, the bit 0x200 and dspStateBits 2.
@@ -269,8 +267,9 @@ constexpr bool wellFormed(const PresetSheetOf<B>* const (&sheets)[N]) {
 // texts and the slice length.
 void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* name, const char* description,
                  std::uint32_t delaySliceLength, std::uint16_t recordFlags);
-// Writes module m from its fields; the category's base decides the carried flags.
-void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, const BaseSheet& base);
+// Writes module m from its fields.
+void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, bool flagsFollowModules,
+                 std::uint16_t fixedFlags);
 // Writes slider s: its label and targets (codes and factors, sixteen entries).
 void writeSlider(ourSettingsRecord& record, int s, const char* label, F min, F max, F value,
                  const std::int16_t (&codes)[kNumSliderTargets], const F (&factors)[kNumSliderTargets],
@@ -288,23 +287,19 @@ constexpr ModuleBase fieldsOf(const ModuleRow<B>& row) {
 }
 
 // Writes sheet into record: clears all 2248 bytes, then writes the common values, every module (its row,
-// or the base module, switched off, for a module without one, or else the cleared module the base keeps)
-// and every slider.
+// or the base module, switched off, for a module without one) and every slider.
 template <const BaseSheet& B>
 void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     beginRecord(record, B, sheet.name, sheet.description, sheet.delaySliceLength, sheet.recordFlags);
     int next = 0;  // the sheet's next row; rows come in module order
     for (int m = 0; m < kNumModules; ++m) {
         if (next < kNumModules && sheet.modules[next].m == m) {
-            writeModule(record, m, fieldsOf(sheet.modules[next++]), B);
-        } else if (B.keepsClearedBytes) {
-            record.moduleFlagB[m] = B.module.moduleFlagB;
-            record.moduleFlagC[m] = B.module.moduleFlagC;
+            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.fixedFlags);
         } else {
             ModuleBase off = B.module;
             off.on = 0;
             off.source = B.unlistedSource;
-            writeModule(record, m, off, B);
+            writeModule(record, m, off, B.flagsFollowModules, B.fixedFlags);
         }
     }
     for (int s = 0; s < kNumSliders; ++s) {

@@ -15,6 +15,8 @@ long LoadEnvelopeFollowerPresets(ourSettingsRecord* bank, long first);  // 9 pro
 long LoadFeedbackPresets(ourSettingsRecord* bank, long first);          // 7 programs
 long LoadFilterEffectsPresets(ourSettingsRecord* bank, long first);     // 21 programs
 long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
+long LoadFilterUtilitiesPresets(ourSettingsRecord* bank, long first);  // 17 programs
+long LoadFlangerPresets(ourSettingsRecord* bank, long first);          // 15 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.

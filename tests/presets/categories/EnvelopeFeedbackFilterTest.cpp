@@ -531,9 +531,9 @@ TEST(FilterEffectsPresets, DescriptionsKeepEveryBlank) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// What the sheets of the three categories leave out stays cleared: modules without a row, the settings a
-// row does not give, empty slots, unrouted channels, the entries after a target list's end and sliders not
-// in use. Only the carried module flags hold what every factory record holds.
+// What the sheets of the three categories leave out stays cleared: modules without a row (but for their
+// slots, modNone), the settings a row does not give, empty slots, unrouted channels, the carried flags and
+// words, the entries after a target list's end and sliders not in use.
 
 TEST(EnvelopeFeedbackFilterPresets, WhatNoSheetGivesStaysCleared) {
     for (int p = kFirst; p < kEnd; ++p) {
@@ -543,9 +543,9 @@ TEST(EnvelopeFeedbackFilterPresets, WhatNoSheetGivesStaysCleared) {
         for (int m = 0; m < kNumModules; ++m) {
             SCOPED_TRACE(testing::Message() << "module " << m);
             const bool on = r.moduleEnabled[m] != 0;
-            EXPECT_EQ(r.moduleFlagA[m], r.moduleEnabled[m]);
+            EXPECT_EQ(r.moduleFlagA[m], 0);
             EXPECT_EQ(r.moduleFlagB[m], 0);
-            EXPECT_EQ(r.moduleFlagC[m], 1);
+            EXPECT_EQ(r.moduleFlagC[m], 0);
             EXPECT_EQ(r.rateUnit[m], on ? rateHertz : 0);
             EXPECT_EQ(r.rateUnitApplied[m], 0);
             EXPECT_EQ(r.moduleWordA[m], 0);
@@ -589,9 +589,9 @@ TEST(EnvelopeFeedbackFilterPresets, WhatNoSheetGivesStaysCleared) {
             }
             for (int k = 0; k < kNumSlots; ++k) {
                 if (!on) {
-                    EXPECT_EQ(r.modType[m][k], 0) << "slot " << k;
+                    EXPECT_EQ(r.modType[m][k], modNone) << "slot " << k;
                 }
-                if (!on || r.modType[m][k] == modNone) {
+                if (r.modType[m][k] == modNone) {
                     EXPECT_EQ(r.modTarget[m][k], 0) << "slot " << k;
                     EXPECT_EQ(r.modAmount[m][k], 0.0f) << "slot " << k;
                 }
