@@ -15,9 +15,8 @@ using namespace presettest;
 using qeltest::PluginHost;
 using qeltest::Stereo;
 
-// Envelope Follower, Feedback and Filter Effects: where a slider shows a value that its targets do not hold, a
-// program plays its stored values until the slider moves; applying the slider at the value it shows writes what
-// its sheet says.
+// Where a slider shows a value that its targets do not hold, a program plays its stored values until the slider
+// moves; applying the slider at the value it shows writes what its sheet says.
 struct StoredThenWritten {
     int program;
     int slider;
@@ -28,7 +27,7 @@ struct StoredThenWritten {
 };
 #define PRESET_FIELD(expr) #expr, [](const ourSettingsRecord& r) { return r.expr; }
 
-TEST(PresetSliders, StoredValuesPlayUntilTheSliderShowingAnotherMoves) {
+TEST(EnvelopeFeedbackFilterSliders, StoredValuesPlayUntilTheSliderShowingAnotherMoves) {
     const StoredThenWritten cases[] = {
         {56, 0, PRESET_FIELD(timeSamples[2]), 441.00003f, 442.1025f},
         {56, 0, PRESET_FIELD(envelopeDecay[2]), 0.9984295f, 0.9984334f},
@@ -77,7 +76,7 @@ TEST(PresetSliders, StoredValuesPlayUntilTheSliderShowingAnotherMoves) {
 // The Feedback programs loop through module 1's delay, and every path from the input passes it: the latency is
 // module 1's stored delay, and the loop makes the tail unbounded (told as 0). Other patches of these categories
 // have the tail of their delays, at least 1.5 s.
-TEST(PresetPatches, FeedbackLoopsReportTheirDelayAsLatencyAndNoTail) {
+TEST(EnvelopeFeedbackFilterPatches, FeedbackLoopsReportTheirDelayAsLatencyAndNoTail) {
     const struct {
         int program;
         std::intptr_t latency;  // 30 ms as a single is a little less than 1323 samples
@@ -99,7 +98,7 @@ TEST(PresetPatches, FeedbackLoopsReportTheirDelayAsLatencyAndNoTail) {
 // sample above 65536 and starts the engine over, so a minute of full-scale input at the stored slider values
 // reaches the host as finite samples within 65536; each time the guard acts, the delay line starts again empty
 // and the output is silent until the input comes through it again.
-TEST(PresetPatches, TheRunawayFeedbackLoopsStayWithinTheGuardForAMinuteOfLoudInput) {
+TEST(FeedbackPatches, TheRunawayLoopsStayWithinTheGuardForAMinuteOfLoudInput) {
     constexpr float kBound = 65536.0f;
     for (const int program : {67, 68}) {
         SCOPED_TRACE(program);
@@ -128,14 +127,18 @@ TEST(PresetPatches, TheRunawayFeedbackLoopsStayWithinTheGuardForAMinuteOfLoudInp
                 const long frame = done + i;
                 const float y[2] = {out.left[i], out.right[i]};
                 for (int c = 0; c < 2; ++c) {
-                    if (!std::isfinite(y[c])) ++nonFinite;
-                    else if (std::fabs(y[c]) > peak) peak = std::fabs(y[c]);
+                    if (!std::isfinite(y[c]))
+                        ++nonFinite;
+                    else if (std::fabs(y[c]) > peak)
+                        peak = std::fabs(y[c]);
                 }
                 // A loud sample followed by a thousand silent frames on both channels: the guard has acted.
                 const bool cut = (y[0] == 0.0f && std::fabs(before[0]) > kBound / 2) ||
                                  (y[1] == 0.0f && std::fabs(before[1]) > kBound / 2);
-                if (cut) silentSince = frame;
-                else if (y[0] != 0.0f || y[1] != 0.0f) silentSince = -1;
+                if (cut)
+                    silentSince = frame;
+                else if (y[0] != 0.0f || y[1] != 0.0f)
+                    silentSince = -1;
                 if (silentSince >= 0 && frame - silentSince == 1000) {
                     ++guards;
                     if (firstGuard < 0) firstGuard = silentSince;
