@@ -19,7 +19,7 @@ struct CategoryRow {
 inline constexpr CategoryRow kCategories[kNumCategories] = {
     {"Assorted FX", 0, 22, LoadAssortedFXPresets},
     {"Chorus", 22, 8, LoadChorusPresets},
-    {"Delay", 30, 24, LoadEmptyPrograms<24>},
+    {"Delay", 30, 24, LoadDelayPresets},
     {"Envelope Follower", 54, 9, LoadEnvelopeFollowerPresets},
     {"Feedback", 63, 7, LoadFeedbackPresets},
     {"Filter Effects", 70, 21, LoadFilterEffectsPresets},
