@@ -232,3 +232,11 @@ std::int32_t AQel::canDo(char* text) {
         if (std::strcmp(text, answer) == 0) return 1;
     return -1;
 }
+
+std::intptr_t AQel::vendorSpecific(std::int32_t index, std::intptr_t value, void* /*ptr*/, float /*opt*/) {
+    if (index != kVendorSeedNoise || !dspEngine) return 0;
+    lockProcessing();
+    dspEngine->SeedNoise(static_cast<std::uint64_t>(value));
+    unlockProcessing();
+    return 1;
+}

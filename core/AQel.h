@@ -24,6 +24,8 @@ inline constexpr std::int32_t kNumParams = kNumSliders;
 inline constexpr std::int32_t kVendorVersion = 0x10006;
 inline constexpr float kDefaultSampleRate = 44100.0f;
 inline constexpr std::uint16_t kPlugFlags = 0x300;
+// effVendorSpecific index of the call that seeds the noise source ('Qsed'); its value is the seed.
+inline constexpr std::int32_t kVendorSeedNoise = 0x51736564;
 
 // One row of the category table.
 struct PresetCategory {
@@ -159,6 +161,9 @@ public:
     double CalcTail();
     void UpdateTailSize(bool flag);
     std::int32_t getGetTailSize() override;
+    // Control thread; waits for the processing lock. kVendorSeedNoise seeds the noise source with value, so that
+    // a render that uses noise can be repeated (our own renderer and tests; hosts keep the clock seed).
+    std::intptr_t vendorSpecific(std::int32_t index, std::intptr_t value, void* ptr, float opt) override;
     virtual std::int32_t getTailSize();
     // --- end of that block ---
 
