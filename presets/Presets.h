@@ -12,6 +12,8 @@ float b2f(unsigned char b0, unsigned char b1, unsigned char b2, unsigned char b3
 long LoadAssortedFXPresets(ourSettingsRecord* bank, long first);  // 22 programs
 long LoadChorusPresets(ourSettingsRecord* bank, long first);      // 8 programs
 long LoadPitchShiftPresets(ourSettingsRecord* bank, long first);  // 24 programs
+long LoadUtilitiesPresets(ourSettingsRecord* bank, long first);   // 19 programs
+long LoadVibratoPresets(ourSettingsRecord* bank, long first);     // 4 programs
 
 // The loader of a category whose table has not landed yet: Count empty programs, each the left input
 // unchanged on both outputs.
