@@ -624,13 +624,13 @@ TEST(VibratoPatches, TheEnvelopeVibratoKeepsTheChannelsApart) {
 TEST(UtilitiesPatches, TheRumbleFilterTakesOutHumAndPassesTheBand) {
     const struct {
         float hz, gain;
-    } cases[] = {{50, 0.019f}, {60, 0.065f}, {90, 0.77f}, {1000, 0.86f}, {5000, 0.84f}};
+    } cases[] = {{50, 0.019f}, {60, 0.065f}, {90, 0.77f}, {130, 1.64f}, {1000, 0.86f}, {5000, 0.84f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hz);
         PluginHost host;
         start(host);
         host.setProgram(258);
-        const int frames = 2 * static_cast<int>(kRate);
+        const int frames = 172 * kBlock;  // two seconds
         const Stereo in = Stereo::sine(static_cast<std::size_t>(frames), c.hz, kRate);
         float peak = 0.0f;
         for (int done = 0; done < frames; done += kBlock) {
