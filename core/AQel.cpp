@@ -133,10 +133,11 @@ float AQel::getsamplerate() {
 std::int32_t AQel::getmaxframesize() { return getBlockSize(); }
 
 void AQel::updateLatencyAndDelay() {
-    latencySeconds = CalcLatency();
+    const double seconds = CalcLatency();
+    latencySeconds = seconds;
     // A delay time below zero (a corrupt chunk or legacy file, or one rescaled from a negative stored rate)
     // makes the figure negative, which no host can compensate: the host is told no latency instead.
-    const std::int32_t samples = saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * latencySeconds);
+    const std::int32_t samples = saturatingTrunc<std::int32_t>(static_cast<double>(getsamplerate()) * seconds);
     setInitialDelay(samples > 0 ? samples : 0);
 }
 
@@ -230,4 +231,12 @@ std::int32_t AQel::canDo(char* text) {
     for (const char* answer : kCanDo)
         if (std::strcmp(text, answer) == 0) return 1;
     return -1;
+}
+
+std::intptr_t AQel::vendorSpecific(std::int32_t index, std::intptr_t value, void* /*ptr*/, float /*opt*/) {
+    if (index != kVendorSeedNoise || !dspEngine) return 0;
+    lockProcessing();
+    dspEngine->SeedNoise(static_cast<std::uint64_t>(value));
+    unlockProcessing();
+    return 1;
 }

@@ -9,6 +9,7 @@
 
 #include <pthread.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "core/ChunkHeader.h"
@@ -23,6 +24,8 @@ inline constexpr std::int32_t kNumParams = kNumSliders;
 inline constexpr std::int32_t kVendorVersion = 0x10006;
 inline constexpr float kDefaultSampleRate = 44100.0f;
 inline constexpr std::uint16_t kPlugFlags = 0x300;
+// effVendorSpecific index of the call that seeds the noise source ('Qsed'); its value is the seed.
+inline constexpr std::int32_t kVendorSeedNoise = 0x51736564;
 
 // One row of the category table.
 struct PresetCategory {
@@ -158,6 +161,9 @@ public:
     double CalcTail();
     void UpdateTailSize(bool flag);
     std::int32_t getGetTailSize() override;
+    // Control thread; waits for the processing lock. kVendorSeedNoise seeds the noise source with value, so that
+    // a render that uses noise can be repeated (our own renderer and tests; hosts keep the clock seed).
+    std::intptr_t vendorSpecific(std::int32_t index, std::intptr_t value, void* ptr, float opt) override;
     virtual std::int32_t getTailSize();
     // --- end of that block ---
 
@@ -179,12 +185,14 @@ public:
     std::uint8_t* undoValid = nullptr;
     float* undoValue = nullptr;
     std::uint32_t* sliderCurve = nullptr;
-    std::int32_t currentPreset = 0;
+    // Written under the processing lock by program switches; read without it by any thread (the editor, MIDI).
+    std::atomic<std::int32_t> currentPreset = 0;
     bool learning = false;
     std::int32_t learner = -1;
-    double latencySeconds = 0.0;
-    double tailSeconds = 0.0;
-    double reportedTailSeconds = 0.0;
+    // Written by whichever control thread last switched or restored a program, read from any thread.
+    std::atomic<double> latencySeconds = 0.0;
+    std::atomic<double> tailSeconds = 0.0;
+    std::atomic<double> reportedTailSeconds = 0.0;
     ProcessingLock* processingLock = nullptr;
 
     // The editor's notifications, set once by whoever creates the editor, before the host sees the effect.

@@ -159,8 +159,9 @@ void AQel::UpdateTailSize(bool /*flag*/) {
 
 std::int32_t AQel::getTailSize() {
     UpdateTailSize(true);
-    reportedTailSeconds = tailSeconds;
-    return saturatingTrunc<std::int32_t>(tailSeconds * static_cast<double>(getsamplerate()));
+    const double seconds = tailSeconds;
+    reportedTailSeconds = seconds;
+    return saturatingTrunc<std::int32_t>(seconds * static_cast<double>(getsamplerate()));
 }
 
 std::int32_t AQel::getGetTailSize() { return getTailSize(); }

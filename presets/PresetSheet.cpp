@@ -33,7 +33,8 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
     writeText(record.description, kDescriptionSize, description);
 }
 
-void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules) {
+void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules,
+                 std::uint16_t fixedFlags) {
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
@@ -56,7 +57,7 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
     r.moduleWordA[m] = row.moduleWordA;
     r.moduleWordB[m] = row.moduleWordB;
     r.moduleFloatA[m] = value(row.moduleFloatA);
-    r.moduleFlagA[m] = flagsFollowModules ? row.on : 1;
+    r.moduleFlagA[m] = flagsFollowModules ? row.on : fixedFlags;
     r.moduleFlagB[m] = row.moduleFlagB;
     r.moduleFlagC[m] = row.moduleFlagC;
 
@@ -76,7 +77,7 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : 1;
+        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : fixedFlags;
     }
 }
 

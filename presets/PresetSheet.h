@@ -102,6 +102,8 @@ struct BaseSheet {
     // Whether a slider not in use receives the base range, value and factors, or keeps the zero bytes the
     // record is cleared to (its label and first code are empty either way).
     bool baseForUnusedSliders;
+    // What moduleFlagA and channelFlagA hold where they do not follow the module.
+    std::uint16_t fixedFlags = 1;
 };
 
 // recordFlags of the factory records: flagStereo, the bit 0x200 and dspStateBits 2.
@@ -266,7 +268,8 @@ constexpr bool wellFormed(const PresetSheetOf<B>* const (&sheets)[N]) {
 void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* name, const char* description,
                  std::uint32_t delaySliceLength, std::uint16_t recordFlags);
 // Writes module m from its fields.
-void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, bool flagsFollowModules);
+void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, bool flagsFollowModules,
+                 std::uint16_t fixedFlags);
 // Writes slider s: its label and targets (codes and factors, sixteen entries).
 void writeSlider(ourSettingsRecord& record, int s, const char* label, F min, F max, F value,
                  const std::int16_t (&codes)[kNumSliderTargets], const F (&factors)[kNumSliderTargets],
@@ -291,12 +294,12 @@ void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     int next = 0;  // the sheet's next row; rows come in module order
     for (int m = 0; m < kNumModules; ++m) {
         if (next < kNumModules && sheet.modules[next].m == m) {
-            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules);
+            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.fixedFlags);
         } else {
             ModuleBase off = B.module;
             off.on = 0;
             off.source = B.unlistedSource;
-            writeModule(record, m, off, B.flagsFollowModules);
+            writeModule(record, m, off, B.flagsFollowModules, B.fixedFlags);
         }
     }
     for (int s = 0; s < kNumSliders; ++s) {

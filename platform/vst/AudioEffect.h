@@ -4,6 +4,7 @@
 // process entries on its audio thread. No exception crosses the C interface.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "platform/vst/AEffEditor.h"
@@ -63,7 +64,10 @@ public:
     void canProcessReplacing(bool state = true);
     void programsAreChunks(bool state = true);
     // Tells the host the latency in samples (read by the host when it next resumes the effect).
-    void setInitialDelay(std::int32_t delay) { cEffect.initialDelay = delay; }
+    // Any control thread may report it; the host reads the block's field from its own thread.
+    void setInitialDelay(std::int32_t delay) {
+        std::atomic_ref<std::int32_t>(cEffect.initialDelay).store(delay, std::memory_order_relaxed);
+    }
 
     float getSampleRate() const { return sampleRate; }
     std::int32_t getBlockSize() const { return blockSize; }
@@ -90,11 +94,13 @@ protected:
 
     audioMasterCallback audioMaster;
     AEffEditor* editor = nullptr;
-    float sampleRate = 44100.0f;
-    std::int32_t blockSize = 1024;
+    // Written by the host's control calls, read from any thread (the audio call, the editor): atomics, so that a
+    // reader on another thread sees one whole value.
+    std::atomic<float> sampleRate = 44100.0f;
+    std::atomic<std::int32_t> blockSize = 1024;
     std::int32_t numPrograms;
     std::int32_t numParams;
-    std::int32_t curProgram = 0;
+    std::atomic<std::int32_t> curProgram = 0;
     AEffect cEffect{};
 
 private:

@@ -63,6 +63,8 @@ std::intptr_t AudioEffectX::dispatcher(std::int32_t opcode, std::int32_t index, 
             return text ? canDo(text) : 0;
         case effGetTailSize:
             return getGetTailSize();
+        case effVendorSpecific:
+            return vendorSpecific(index, value, ptr, opt);
         case effGetVstVersion:
             return getVstVersion();
         case effEditKeyDown:

@@ -22,6 +22,11 @@ public:
     virtual bool getInputProperties(std::int32_t /*index*/, VstPinProperties* /*properties*/) { return false; }
     virtual bool getOutputProperties(std::int32_t /*index*/, VstPinProperties* /*properties*/) { return false; }
     virtual std::int32_t getGetTailSize() { return 0; }
+    // effVendorSpecific: a call of the plug-in's own, which no host sends unasked. 0 for one it does not know.
+    virtual std::intptr_t vendorSpecific(std::int32_t /*index*/, std::intptr_t /*value*/, void* /*ptr*/,
+                                         float /*opt*/) {
+        return 0;
+    }
     // name: kVstMaxEffectNameLen + 1 bytes; vendor and product: 64 + 1 bytes.
     virtual bool getEffectName(char* /*name*/) { return false; }
     virtual bool getVendorString(char* /*text*/) { return false; }

@@ -196,8 +196,9 @@ TEST(Chunks, ControllersFromAChunkMoveSlidersAndProgramChangesSwitch) {
     EXPECT_TRUE(chunks::sameButRandomByte(before, host.getChunk(false)));
     host.sendMidi({{0xC0, 42}});
     EXPECT_EQ(host.getProgram(), 42);
-    host.sendMidi({{0xB0, 7, 0}});  // bindings belong to the effect, not to a program
-    EXPECT_EQ(chunks::record(host.getChunk(false), 42).sliderValue[0], chunks::record(before, 42).sliderValue[0]);
+    host.sendMidi({{0xB0, 7, 0}});  // bindings belong to the effect, not to a program: program 42's slider 0 moves
+    EXPECT_EQ(chunks::record(host.getChunk(false), 42).sliderValue[0], chunks::record(before, 42).sliderMin[0]);
+    EXPECT_NE(chunks::record(before, 42).sliderValue[0], chunks::record(before, 42).sliderMin[0]);
 }
 
 }  // namespace

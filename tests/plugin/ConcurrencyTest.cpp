@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "tests/plugin/InProcess.h"
 
@@ -25,6 +26,43 @@ TEST(Concurrency, ProgramSwitchesWhileBlocksRun) {
     done.store(true);
     audio.join();
     EXPECT_EQ(host.getProgram(), 299 % 273);
+}
+
+// The editor opens (offscreen), idles and closes on its own thread while other threads switch programs,
+// restore program and bank chunks and render: what the editor reads of the effect (current program, category
+// row, program number) is safe to read from there.
+TEST(Concurrency, TheEditorOpensIdlesAndClosesWhileOtherThreadsSwitchRestoreAndRender) {
+    InProcessHost host;
+    host.setBlockSize(64);
+    host.resume();
+    const std::vector<std::uint8_t> bank = host.getChunk(false);
+    host.setProgram(24);
+    const std::vector<std::uint8_t> program = host.getChunk(true);
+    std::atomic<bool> done{false};
+    std::thread audio([&] {
+        const qeltest::Stereo in = qeltest::Stereo::ramp(64);
+        while (!done.load()) host.process(in);
+    });
+    std::thread editor([&] {
+        for (int round = 0; round < 20; ++round) {
+            host.dispatch(effEditOpen, 0, 0, nullptr);  // no parent window: the offscreen back end
+            for (int i = 0; i < 5; ++i) host.dispatch(effEditIdle);
+            host.dispatch(effEditClose);
+        }
+    });
+    std::thread chunks([&] {
+        for (int i = 0; i < 30; ++i) {
+            host.setChunk(i % 3 == 0 ? bank : program, i % 3 == 0 ? false : true);
+            host.dispatch(effGetProgram);
+        }
+    });
+    for (int i = 0; i < 300; ++i) host.setProgram((i * 7) % 273);
+    editor.join();
+    chunks.join();
+    done.store(true);
+    audio.join();
+    EXPECT_GE(host.getProgram(), 0);
+    EXPECT_LT(host.getProgram(), 273);
 }
 
 TEST(Concurrency, NoSliderChangeIsLost) {

@@ -153,7 +153,10 @@ TEST(PresetLoaders, WriteTheValuesCommonToEveryRecord) {
         expectCleanText(r.description, kDescriptionSize, "description");
         for (int s = 0; s < kNumSliders; ++s) expectCleanText(r.sliderLabel[s], kSliderLabelSize, "sliderLabel");
         for (int m = 0; m < kNumModules; ++m) {
-            EXPECT_EQ(r.moduleFlagC[m], 1 - r.moduleFlagB[m]);
+            // Categories built on the cleared record hold 0 in both.
+            if (r.moduleFlagB[m] != 0 || r.moduleFlagC[m] != 0) {
+                EXPECT_EQ(r.moduleFlagC[m], 1 - r.moduleFlagB[m]);
+            }
             for (int c = 0; c < kNumChannels; ++c) {
                 EXPECT_EQ(r.filterFreqAbsCount[m][c], 0);
                 EXPECT_EQ(r.oscFreqAbsCount[m][c], 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -41,6 +42,14 @@ std::intptr_t hostCallback(AEffect*, std::int32_t opcode, std::int32_t, std::int
 
 std::string Plugin::defaultPath() {
     if (const char* env = std::getenv("QELVANE_PLUGIN"); env && *env) return env;
+    // Installed, the renderer sits in <prefix>/bin and the plug-in in <prefix>/lib/vst; in the build tree it
+    // takes the plug-in built beside it.
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = self.parent_path().parent_path() / "lib" / "vst" / "Qelvane.so";
+        if (std::filesystem::is_regular_file(installed, error)) return installed.string();
+    }
     return QEL_PLUGIN_PATH;
 }
 
