@@ -10,9 +10,9 @@
 // of "Filter 60Hz+oddHarm", one bit away from what its 8.3 ms write. The levels of channels that are routed
 // nowhere take part nowhere (0.1 in "Zero Left Channel", 0.70399994 in the Xfade oscillators, which act
 // only through their slots). The dry slider of "Stereo Delay" has a second target with the factor 0, which
-// keeps the dry signal off the right output at every setting. The last
-// rumble stage and the Xfade oscillators carry the rate unit rateOther, which no slider of theirs reads.
-// Seven programs keep the flag bit 0x002 clear.
+// keeps the dry signal off the right output at every setting. The last rumble stage and the Xfade
+// oscillators carry the rate unit rateOther, which no slider of theirs reads. Seven programs keep the flag
+// bit 0x002 clear.
 //
 // Every field that a sheet leaves out holds the base of these records (UtilitiesVibratoBase.h).
 #include <iterator>
