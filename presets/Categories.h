@@ -36,8 +36,8 @@ inline constexpr CategoryRow kCategories[kNumCategories] = {
     {"Test Tones", 218, 7, LoadTestTonesPresets},
     {"Tremolo", 225, 6, LoadTremoloPresets},
     {"User Presets", 231, 19, LoadUserPresetsPresets},
-    {"Utilities", 250, 19, LoadEmptyPrograms<19>},
-    {"Vibrato", 269, 4, LoadEmptyPrograms<4>},
+    {"Utilities", 250, 19, LoadUtilitiesPresets},
+    {"Vibrato", 269, 4, LoadVibratoPresets},
 };
 
 // The rows follow each other without a gap and fill the bank.
