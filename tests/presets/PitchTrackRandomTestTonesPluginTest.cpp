@@ -85,12 +85,7 @@ TEST(PitchTrackSliders, StoredModuleValuesPlayUntilTheirSliderMoves) {
         start(host);
         host.setProgram(c.program);
         const ourSettingsRecord& r = *host.object<AQel>()->currentSettings;
-        auto field = [&] {
-            const std::string name = c.field;
-            if (name == "outputLevel") return r.outputLevel[c.m][0];
-            if (name == "powerExponent") return r.powerExponent[c.m];
-            return r.trackerInterval[c.m];
-        };
+        auto field = [&] { return namedValue(r, c.field, c.m, 0); };
         host.process(Stereo(kBlock));
         EXPECT_EQ(field(), c.stored);
         host.setParameter(c.slider, host.getParameter(c.slider));

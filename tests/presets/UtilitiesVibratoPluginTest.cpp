@@ -133,87 +133,27 @@ TEST(UtilitiesVibratoSliders, TheHostReadsTheStoredValuesThroughEachCurve) {
         host.setProgram(c.program);
         for (int s = 0; s < kNumSliders; ++s) EXPECT_NEAR(host.getParameter(s), c.values[s], 2e-5) << s;
     }
-    const struct {
-        int program, slider;
-        const char *name, *unit, *display;
-    } texts[] = {
+    const ParameterText texts[] = {
         {250, 0, "Left Out", "Vol", "100.00"},  {252, 0, "DC Offset", "%", "-5.00"},
         {256, 1, "Right scaling", "%", "-100.00"}, {258, 2, "Feed-", "forward", "200.00"},
         {269, 1, "LFO AM", "Depth", "25.00"},   {272, 1, "Vibrato", "Depth", "0.15"},
         {262, 0, "---", "", " "},               {266, 1, "---", "", " "},
     };
-    for (const auto& t : texts) {
-        SCOPED_TRACE(testing::Message() << "program " << t.program << " slider " << t.slider);
-        PluginHost host;
-        host.setProgram(t.program);
-        EXPECT_EQ(host.parameterName(t.slider), t.name);
-        EXPECT_EQ(host.parameterLabel(t.slider), t.unit);
-        EXPECT_EQ(host.parameterDisplay(t.slider), t.display);
-    }
-}
-
-// The field a slider target drives, as the core writes it for the module's kind.
-float fieldDrivenBy(const ourSettingsRecord& r, int code) {
-    const int m = (code - kFieldCodeBase) / kFieldCodeStride;
-    switch ((code - kFieldCodeBase) % kFieldCodeStride) {
-        case fieldFrequency: return r.oscFrequency[m];
-        case fieldMainParam:
-            switch (r.moduleKind[m]) {
-                case kindDcOffset: return r.dcOffset[m];
-                case kindHighpass:
-                case kindBandpass: return r.filterFrequency[m];
-                default: return r.timeSamples[m];
-            }
-        case fieldSecondParam: return r.filterQ[m];
-        case fieldSlot0Amount: return r.modAmount[m][0];
-        case fieldSlot1Amount: return r.modAmount[m][1];
-        case fieldLevelLeft: return r.outputLevel[m][0];
-        case fieldLevelRight: return r.outputLevel[m][1];
-    }
-    ADD_FAILURE() << "code " << code;
-    return NAN;
+    expectParameterTexts(texts);
 }
 
 // Marking every slider in use as changed sends each stored value times its factors to the fields it drives.
 // That rewrites the stored fields exactly, but for the two places where the sheets store something else: the
 // comb delay of "Filter 60Hz+oddHarm" (one bit apart) and the vibrato depth of "Vibrato 2".
 TEST(UtilitiesVibratoSliders, StoredSliderValuesRewriteTheStoredFieldsSaveWhereTheSheetsDiffer) {
-    const struct {
-        int program, slider;
-        float stored, written;
-    } differ[] = {
+    const WrittenApart differ[] = {
         {254, 0, 366.03f, 8.3f * 0.001f * 44100.0f},
         {272, 1, 0.0009999999f, 0.14999999f * 0.01f},
     };
     std::vector<ourSettingsRecord> sheets(kNumPrograms);
     LoadUtilitiesPresets(sheets.data(), 250);
     LoadVibratoPresets(sheets.data(), 269);
-    for (int p = 250; p < kNumPrograms; ++p) {
-        SCOPED_TRACE(p);
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(p);
-        AQel* effect = host.object<AQel>();
-        const ourSettingsRecord& r = *effect->currentSettings;
-        for (int s = 0; s < kNumSliders; ++s)
-            if (r.sliderTarget[s][0] != 0) effect->sliderChanged[s] = 1;
-        host.process(Stereo(kBlock));
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            EXPECT_EQ(r.sliderValue[s], sheets[p].sliderValue[s]);
-            float expected = NAN;
-            for (const auto& d : differ)
-                if (d.program == p && d.slider == s) expected = d.written;
-            for (int e = 0; e < kNumSliderTargets && r.sliderTarget[s][e] != 0; ++e) {
-                const float stored = fieldDrivenBy(sheets[p], r.sliderTarget[s][e]);
-                EXPECT_EQ(fieldDrivenBy(r, r.sliderTarget[s][e]), std::isnan(expected) ? stored : expected) << e;
-            }
-        }
-    }
-    for (const auto& d : differ) {
-        EXPECT_EQ(fieldDrivenBy(sheets[d.program], sheets[d.program].sliderTarget[d.slider][0]), d.stored);
-        EXPECT_NE(d.stored, d.written) << d.program;
-    }
+    expectStoredSliderValuesRewriteTheStoredFields(sheets, 250, kNumPrograms - 1, differ);
 }
 
 // The delays and combs, heard through an impulse on both inputs (or one): the first frame carries the

@@ -4,51 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kFirst = 54;  // the first program of the three categories
 constexpr int kEnd = 91;    // the first program after them
 
 // Programs 54 to 90, written by the three loaders into a bank whose bytes were not cleared before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kEnd);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadEnvelopeFollowerPresets(b.data(), 54), 63);
-        EXPECT_EQ(LoadFeedbackPresets(b.data(), 63), 70);
-        EXPECT_EQ(LoadFilterEffectsPresets(b.data(), 70), 91);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadEnvelopeFollowerPresets, 54, 63},
+                                                  {LoadFeedbackPresets, 63, 70},
+                                                  {LoadFilterEffectsPresets, 70, kEnd}});
     return records;
-}
-
-struct CategoryCase {
-    int row;
-    const char* name;
-    long first, count;
-    std::vector<const char*> programNames;
-};
-
-void expectCategory(const CategoryCase& c) {
-    const presets::CategoryRow& row = presets::kCategories[c.row];
-    EXPECT_STREQ(row.name, c.name);
-    EXPECT_EQ(row.firstPreset, c.first);
-    EXPECT_EQ(row.presetCount, c.count);
-    ASSERT_EQ(static_cast<long>(c.programNames.size()), c.count);
-    for (long i = 0; i < c.count; ++i) {
-        const ourSettingsRecord& r = bank()[c.first + i];
-        EXPECT_STREQ(r.programName, c.programNames[i]) << c.first + i;
-        EXPECT_STREQ(r.categoryName, c.name) << c.first + i;
-    }
 }
 
 struct SlotSheet {
@@ -59,8 +35,8 @@ struct SlotSheet {
 constexpr SlotSheet kDash{modNone, 0, 0};  // a slot the sheet leaves empty: modNone, cleared
 
 // One row of a module table: source, kind, the two slots and the two outputs (route 0 where the sheet has a
-// dash, and level 0 with it).
-struct ModuleCase {
+// dash, and level 0 with it). A module with a row is on and counts its rates in Hz.
+struct ModuleSheetRow {
     int program, m;
     std::uint16_t source, kind;
     SlotSheet slot0, slot1;
@@ -68,66 +44,22 @@ struct ModuleCase {
     float level0, level1;
 };
 
-void expectModules(const std::vector<ModuleCase>& cases) {
-    for (const ModuleCase& c : cases) {
+void expectModuleRows(std::span<const ModuleSheetRow> rows) {
+    for (const ModuleSheetRow& c : rows) {
         SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
         const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], 1);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.rateUnit[c.m], rateHertz);
+        expectModule(r, {c.program, c.m, 1, c.source, c.kind, c.route0, c.route1, c.level0, c.level1},
+                     {.rateUnit = rateHertz});
         const SlotSheet slots[] = {c.slot0, c.slot1};
         for (int k = 0; k < kNumSlots; ++k) {
-            EXPECT_EQ(r.modType[c.m][k], slots[k].type) << "slot " << k;
-            EXPECT_EQ(r.modTarget[c.m][k], slots[k].target) << "slot " << k;
-            EXPECT_EQ(r.modAmount[c.m][k], slots[k].amount) << "slot " << k;
-        }
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
-}
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct SettingCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
-
-void expectSettings(const std::vector<SettingCase>& cases) {
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
-}
-
-// One row of a slider table. A list of fewer than sixteen targets ends with code 0.
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
-
-void expectSliders(const std::vector<SliderCase>& cases) {
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(std::string(r.sliderLabel[c.s]), c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < c.targets.size(); ++e) {
-            EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first) << "entry " << e;
-            EXPECT_EQ(r.sliderFactor[c.s][e], c.targets[e].second) << "entry " << e;
-        }
-        if (c.targets.size() < kNumSliderTargets) {
-            EXPECT_EQ(r.sliderTarget[c.s][c.targets.size()], 0);
+            SCOPED_TRACE(testing::Message() << "slot " << k);
+            expectSlot(r, {c.program, c.m, k, slots[k].type, slots[k].target, slots[k].amount});
         }
     }
 }
+
+// A slider's list of fewer than sixteen targets ends with code 0.
+constexpr SliderRules kSliderRules{AfterTheList::oneZero};
 
 // Sliders a sheet leaves out of its table: first code 0 and an empty label.
 void expectInactive(int program, std::vector<int> sliders) {
@@ -141,13 +73,14 @@ void expectInactive(int program, std::vector<int> sliders) {
 // Envelope Follower
 
 TEST(EnvelopeFollowerPresets, TheCategoryRowAndTheProgramNames) {
-    expectCategory({3, "Envelope Follower", 54, 9,
-                    {"Ampl Env -> Freq Env", "DeClipper", "Drums Gate Bass", "EnvFol -> Comb Filter",
-                     "EnvFol -> Ring Mod", "EnvFol->RingMod 2", "EnvRemover", "Noise Gate", "Subliminalizer"}});
+    const char* const names[] = {
+        "Ampl Env -> Freq Env", "DeClipper",  "Drums Gate Bass", "EnvFol -> Comb Filter", "EnvFol -> Ring Mod",
+        "EnvFol->RingMod 2",    "EnvRemover", "Noise Gate",      "Subliminalizer"};
+    expectCategory(bank(), {3, "Envelope Follower", 54, 9, LoadEnvelopeFollowerPresets}, names);
 }
 
 TEST(EnvelopeFollowerPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
-    expectModules({
+    const ModuleSheetRow rows[] = {
         {54, 0, sourceStereoInput, kindEnvelopeFollower, {modFrequency, 1, 0.75f}, {modAmplitude, 1, 1}, 0, 0, 0, 0},
         {54, 1, sourceSine, kindPower, kDash, kDash, 1, 1, 1.1999999f, 1.1999999f},
         {55, 2, sourceNone, kindPower, {modFilterFrequency, 5, -0.93f}, kDash, 0, 0, 0, 0},
@@ -173,12 +106,13 @@ TEST(EnvelopeFollowerPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
         {61, 2, sourceNone, kindPower, {modRing, 4, 1}, kDash, 0, 0, 0, 0},
         {62, 0, sourceRightInput, kindNone, kDash, kDash, 1, 1, 1.8f, 1.8f},
         {62, 2, sourceLeftInput, kindNone, kDash, kDash, 1, 1, 0.26999998f, 0.26999998f},
-    });
+    };
+    expectModuleRows(rows);
 }
 
 TEST(EnvelopeFollowerPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    expectSettings({
+    const SettingCase cases[] = {
         {54, 0, &R::timeSamples, 1323},
         {54, 0, &R::envelopeDecay, 0.9994762f},
         {54, 1, &R::oscFrequency, 440},
@@ -206,11 +140,12 @@ TEST(EnvelopeFollowerPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {61, 0, &R::envelopeThreshold, 0.049999997f},
         {61, 4, &R::timeSamples, 1543.5f},
         {62, 1, &R::timeSamples, 2205},
-    });
+    };
+    expectSettings(bank(), cases);
 }
 
 TEST(EnvelopeFollowerPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
-    expectSliders({
+    const SliderCase cases[] = {
         {54, 0, "EnvFol Time ms", 0.2f, 60, 30, {{21, 1}}},
         {54, 3, "Distort Power", 0.4f, 1.5999999f, 0.8f, {{51, 1}}},
         {55, 3, "Filt Mod Depth", -100, 0, -93, {{86, 1}}},
@@ -227,7 +162,8 @@ TEST(EnvelopeFollowerPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {60, 1, "AmpMod Depth", -500, 0, -150, {{26, 1}}},
         {61, 0, "EnvFol Time ms", 0, 60, 30, {{21, 1}, {141, 1.1666666f}}},
         {62, 2, "EnvFol Time ms", 5, 100, 50, {{51, 1}}},
-    });
+    };
+    expectSliders(bank(), cases, kSliderRules);
     expectInactive(56, {4, 5});
     expectInactive(57, {5});
     expectInactive(58, {5});
@@ -263,13 +199,13 @@ TEST(EnvelopeFollowerPresets, OnlyEnvRemoverCarriesAGainCount) {
 // Feedback
 
 TEST(FeedbackPresets, TheCategoryRowAndTheProgramNames) {
-    expectCategory({4, "Feedback", 63, 7,
-                    {"Alt Feedback", "Echo/Feedback1", "Echo/Feedback2", "Echo/Feedback3", "EnvFol->Feedback",
-                     "EnvFol->Feedback2", "EnvFol->Feedback3"}});
+    const char* const names[] = {"Alt Feedback",     "Echo/Feedback1",    "Echo/Feedback2",   "Echo/Feedback3",
+                                 "EnvFol->Feedback", "EnvFol->Feedback2", "EnvFol->Feedback3"};
+    expectCategory(bank(), {4, "Feedback", 63, 7, LoadFeedbackPresets}, names);
 }
 
 TEST(FeedbackPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
-    expectModules({
+    const ModuleSheetRow rows[] = {
         {63, 0, sourceSquare, kindNone, {modDelayTime, 1, 1}, kDash, 0, 0, 0, 0},
         {63, 1, sourceStereoInput, kindDelay, {modAudioInput, 2, 1.132f}, kDash, 1, 1, 0.39999998f, 0.39999998f},
         {63, 2, sourceNone, kindNone, {modAudioInput, 1, 1.5f}, kDash, 1, 1, 0.39999998f, 0.39999998f},
@@ -290,12 +226,13 @@ TEST(FeedbackPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
         {68, 2, sourceNone, kindNone, {modAudioInput, 1, 0.79999995f}, kDash, 1, 1, 1, 1},
         {69, 0, sourceStereoInput, kindEnvelopeFollower, {modDelayTime, 1, 0.29999998f}, kDash, 0, 0, 0, 0},
         {69, 2, sourceNone, kindNone, {modAudioInput, 1, 1.6999999f}, kDash, 1, 1, 1, 1},
-    });
+    };
+    expectModuleRows(rows);
 }
 
 TEST(FeedbackPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    expectSettings({
+    const SettingCase cases[] = {
         {63, 0, &R::oscFrequency, 0.7f},
         {63, 0, &R::initialPhase, 0},
         {63, 1, &R::timeSamples, 396.90002f},
@@ -318,11 +255,12 @@ TEST(FeedbackPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {69, 0, &R::timeSamples, 2205},
         {69, 0, &R::envelopeDecay, 0.9996857f},
         {69, 1, &R::timeSamples, 1323},
-    });
+    };
+    expectSettings(bank(), cases);
 }
 
 TEST(FeedbackPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
-    expectSliders({
+    const SliderCase cases[] = {
         {63, 3, "Square Rate Hz", 0.2f, 2, 0.7f, {{16, 1}}},
         {63, 4, "Output Volume", 0, 60, 40, {{63, 1}, {64, 1}, {93, 1}, {94, 1}}},
         {64, 1, "Lowpass Freq hz", 450, 550, 500, {{81, 1}}},  // module 2 is a bandpass
@@ -341,7 +279,8 @@ TEST(FeedbackPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {68, 5, "Output Volume", 0, 120, 100, {{63, 1}, {64, 1}, {93, 1}, {94, 1}}},
         {69, 2, "DelayMod Depth", 0, 100, 30, {{26, 1}}},
         {69, 4, "Feedback", 0, 175, 170, {{86, 1}}},
-    });
+    };
+    expectSliders(bank(), cases, kSliderRules);
     expectInactive(63, {5});
 }
 
@@ -349,16 +288,17 @@ TEST(FeedbackPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
 // Filter Effects
 
 TEST(FilterEffectsPresets, TheCategoryRowAndTheProgramNames) {
-    expectCategory({5, "Filter Effects", 70, 21,
-                    {"Auto-Wah", "Bullhorn", "Chopper", "DualSweptLowpass", "EnvFol Wah", "Filtered Noise",
-                     "Four-Fold Wah", "Megaphone", "QuadSweptLowpass", "S/H Mod FilterBlips", "Surf Noise",
-                     "Triggered Wah", "Triggered Wah+Dist", "UFO Descending", "VelvetChimes - AMaj",
-                     "VelvetChimes - Cdim7", "VelvetChimes - CMaj", "VelvetChimes - Octs", "Water Drips",
-                     "Winchester Wah", "Wind Noise"}});
+    const char* const names[] = {
+        "Auto-Wah", "Bullhorn", "Chopper", "DualSweptLowpass", "EnvFol Wah", "Filtered Noise", "Four-Fold Wah",
+        "Megaphone", "QuadSweptLowpass", "S/H Mod FilterBlips", "Surf Noise", "Triggered Wah", "Triggered Wah+Dist",
+        "UFO Descending", "VelvetChimes - AMaj", "VelvetChimes - Cdim7", "VelvetChimes - CMaj", "VelvetChimes - Octs",
+        "Water Drips", "Winchester Wah", "Wind Noise",
+    };
+    expectCategory(bank(), {5, "Filter Effects", 70, 21, LoadFilterEffectsPresets}, names);
 }
 
 TEST(FilterEffectsPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
-    expectModules({
+    const ModuleSheetRow rows[] = {
         // modPower aimed at a module that is no power stage: stored all the same.
         {70, 0, sourceTriangle, kindNone, {modFilterFrequency, 1, 0.5f}, {modPower, 2, 0.5f}, 0, 0, 0, 0},
         {70, 1, sourceNone, kindLowpass, kDash, kDash, 1, 1, 2.8999999f, 2.8999999f},
@@ -395,12 +335,13 @@ TEST(FilterEffectsPresets, ModulesHoldTheirSourceKindSlotsAndOutputs) {
         {89, 4, sourceStereoInput, kindEnvelopeFollower, {modPower, 5, 0.95f}, {modFilterFrequency, 6, 0.099999994f},
          0, 0, 0, 0},
         {90, 2, sourceNoise, kindBandpass, kDash, kDash, 1, 1, 3, 3},
-    });
+    };
+    expectModuleRows(rows);
 }
 
 TEST(FilterEffectsPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    expectSettings({
+    const SettingCase cases[] = {
         {70, 4, &R::powerExponent, 1.4f},
         {71, 1, &R::filterFrequency, 601},  // while slider 1 shows 601.03
         {71, 4, &R::timeSamples, 882.00006f},
@@ -441,11 +382,12 @@ TEST(FilterEffectsPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {89, 5, &R::powerExponent, 1.1999999f},
         {90, 2, &R::filterQ, 4.7f},  // slider 1 at 7 would write 4.666667
         {90, 3, &R::initialPhase, 4.0317106f},
-    });
+    };
+    expectSettings(bank(), cases);
 }
 
 TEST(FilterEffectsPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
-    expectSliders({
+    const SliderCase cases[] = {
         {71, 1, "Hi Pass Freq Hz", 10, 2000, 601.03f, {{51, 1}}},
         {72, 3, "Lowpass Freq Hz", 30, 1000, 500, {{51, 1}}},  // module 1 is a bandpass
         {72, 4, "Filter Q", 4, 20, 10.01f, {{52, 1}}},
@@ -505,14 +447,15 @@ TEST(FilterEffectsPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {90, 3, "Bndpass ModDpth", 0, 100, 90,
          {{59, 1}, {56, 0.7777778f}, {116, 0.7777778f}, {119, 1}, {176, 0.7777778f}, {179, 1}, {236, 0.5555556f},
           {239, 0.8888889f}}},
-    });
+    };
+    expectSliders(bank(), cases, kSliderRules);
     expectInactive(80, {5});
     expectInactive(90, {5});
     for (int p : {84, 85, 86, 87}) expectInactive(p, {4, 5});
 }
 
 TEST(FilterEffectsPresets, DescriptionsKeepEveryBlank) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {70, "Auto-Wah. A triangle wave controls a lowpass filter's  cutoff frequency, along with the amount of "
              "distortion."},
         {73, "This slowly sweeps a pair of highly resonant lowpass filters,  tuned in octaves."},
@@ -526,7 +469,7 @@ TEST(FilterEffectsPresets, DescriptionsKeepEveryBlank) {
              "cutoff frequencies."},
         {90, "Creates wind sounds from multiple white noise signals  through swept bandpass filters."},
     };
-    for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+    expectDescriptions(bank(), cases);
     EXPECT_EQ(std::string(bank()[81].description).size(), 154u);
 }
 
@@ -544,13 +487,9 @@ TEST(EnvelopeFeedbackFilterPresets, WhatNoSheetGivesStaysCleared) {
             SCOPED_TRACE(testing::Message() << "module " << m);
             const bool on = r.moduleEnabled[m] != 0;
             EXPECT_EQ(r.moduleFlagA[m], 0);
-            EXPECT_EQ(r.moduleFlagB[m], 0);
-            EXPECT_EQ(r.moduleFlagC[m], 0);
+            expectCarriedWords(r, m, {.wordA = 0, .wordB = 0, .floatA = 0.0f, .flagB = 0, .flagC = 0});
             EXPECT_EQ(r.rateUnit[m], on ? rateHertz : 0);
             EXPECT_EQ(r.rateUnitApplied[m], 0);
-            EXPECT_EQ(r.moduleWordA[m], 0);
-            EXPECT_EQ(r.moduleWordB[m], 0);
-            EXPECT_EQ(r.moduleFloatA[m], 0.0f);
             EXPECT_EQ(r.skewAmount[m], 0.0f);
             EXPECT_EQ(r.quantizeStep[m], 0.0f);
             EXPECT_EQ(r.trackerMinLag[m], 0);

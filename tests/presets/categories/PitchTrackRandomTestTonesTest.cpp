@@ -4,53 +4,37 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kFirst = 201;
 constexpr int kLast = 224;
 
 // The bank as these three loaders leave it, over bytes that are none of the tables' values.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kNumPrograms);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadPitchTrackPresets(b.data(), 201), 210);
-        EXPECT_EQ(LoadRandomPresets(b.data(), 210), 218);
-        EXPECT_EQ(LoadTestTonesPresets(b.data(), 218), 225);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(
+        0xA5, {{LoadPitchTrackPresets, 201, 210}, {LoadRandomPresets, 210, 218}, {LoadTestTonesPresets, 218, 225}});
     return records;
 }
 
 TEST(PitchTrackRandomTestTones, CategoryRowsAndLoaders) {
-    const struct {
-        const char* name;
-        long first, count;
-        presets::PresetLoader loader;
-    } rows[] = {
-        {"Pitch Track", 201, 9, LoadPitchTrackPresets},
-        {"Random", 210, 8, LoadRandomPresets},
-        {"Test Tones", 218, 7, LoadTestTonesPresets},
+    const CategoryCase rows[] = {
+        {14, "Pitch Track", 201, 9, LoadPitchTrackPresets},
+        {15, "Random", 210, 8, LoadRandomPresets},
+        {16, "Test Tones", 218, 7, LoadTestTonesPresets},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const presets::CategoryRow* found = nullptr;
-        for (const presets::CategoryRow& c : presets::kCategories)
-            if (std::string(c.name) == row.name) found = &c;
-        ASSERT_NE(found, nullptr);
-        EXPECT_EQ(found->firstPreset, row.first);
-        EXPECT_EQ(found->presetCount, row.count);
-        EXPECT_EQ(found->loader, row.loader);
-        for (long p = row.first; p < row.first + row.count; ++p) EXPECT_STREQ(bank()[p].categoryName, row.name);
+    for (const CategoryCase& row : rows) {
+        expectCategoryRow(row);
+        for (long p = row.first; p < row.first + row.count; ++p) EXPECT_STREQ(bank()[p].categoryName, row.name) << p;
     }
 }
 
@@ -67,13 +51,6 @@ TEST(PitchTrackRandomTestTones, ProgramNames) {
     // clang-format on
     for (int p = kFirst; p <= kLast; ++p) EXPECT_STREQ(bank()[p].programName, names[p - kFirst]) << p;
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
 
 TEST(PitchTrackRandomTestTones, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
@@ -115,26 +92,8 @@ TEST(PitchTrackRandomTestTones, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {224, 0, 1, sourceNoise, kindNone, 1, 1, 0.099999994f, 0.099999994f},
         {224, 1, 0, sourceNone, kindNone, 1, 1, 1, 1},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleFlagA[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases, {.flagAIsOn = true});
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct SettingCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(PitchTrackRandomTestTones, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
@@ -212,10 +171,7 @@ TEST(PitchTrackRandomTestTones, ModulesHoldTheSettingsTheirSheetsGive) {
         {223, 3, &R::quantizeStep, 0},
         {223, 3, &R::oscFrequency, 440},
     };
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
 
 TEST(PitchTrackRandomTestTones, PitchTrackersHoldTheirLagsInSamples) {
@@ -249,13 +205,6 @@ TEST(PitchTrackRandomTestTones, RateUnits) {
         }
     }
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(PitchTrackRandomTestTones, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -296,21 +245,8 @@ TEST(PitchTrackRandomTestTones, SlotsHoldTheirTypeTargetAndAmount) {
         {221, 0, 0, modNone, 8, 1},
         {224, 7, 1, modNone, 8, 1},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 constexpr int code(int m, ModuleField field) { return fieldCode(m, field); }
 
@@ -407,26 +343,8 @@ TEST(PitchTrackRandomTestTones, SlidersHoldTheirLabelRangeValueAndTargets) {
         {224, 0, "Output Volume", 0, 30, 10, {{code(0, fieldLevelLeft), 1}, {code(0, fieldLevelRight), 1}}},
     };
     // clang-format on
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        char label[kSliderLabelSize] = {};
-        std::memcpy(label, c.label, std::strlen(c.label));
-        EXPECT_EQ(std::memcmp(r.sliderLabel[c.s], label, kSliderLabelSize), 0) << r.sliderLabel[c.s];
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            if (e < c.targets.size()) {
-                EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-                EXPECT_EQ(r.sliderFactor[c.s][e], c.targets[e].second);
-            } else {
-                EXPECT_EQ(r.sliderTarget[c.s][e], 0);
-                EXPECT_EQ(r.sliderFactor[c.s][e], 1.0f);
-            }
-        }
-    }
+    // Each label is followed by NUL bytes to the end of its field.
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne, Padding::nul});
 }
 
 // A slider not in use: no targets, an empty label, the range 0 to 0 at 0, and factor 1 throughout.
@@ -444,14 +362,8 @@ TEST(PitchTrackRandomTestTones, UnusedSlidersHoldTheTemplate) {
             const bool inUse = std::find(expected.begin(), expected.end(), s) == expected.end();
             EXPECT_EQ(r.sliderTarget[s][0] != 0, inUse);
             if (inUse) continue;
-            for (char c : r.sliderLabel[s]) EXPECT_EQ(c, '\0');
-            EXPECT_EQ(r.sliderMin[s], 0.0f);
-            EXPECT_EQ(r.sliderMax[s], 0.0f);
-            EXPECT_EQ(r.sliderValue[s], 0.0f);
-            for (int e = 0; e < kNumSliderTargets; ++e) {
-                EXPECT_EQ(r.sliderTarget[s][e], 0);
-                EXPECT_EQ(r.sliderFactor[s][e], 1.0f);
-            }
+            EXPECT_TRUE(holdsPadded(r.sliderLabel[s], kSliderLabelSize, ""));
+            expectUnusedSlider(r, s, {.min = 0.0f, .max = 0.0f, .value = 0.0f, .factor = 1.0f});
         }
     }
 }
@@ -472,20 +384,14 @@ TEST(PitchTrackRandomTestTones, ModulesWithoutRowsHoldTheTemplate) {
         EXPECT_EQ(r.timeSamples[m], 0.0f);
         EXPECT_EQ(r.envelopeDecay[m], 0.95f);
         EXPECT_EQ(r.envelopeThreshold[m], 0.0f);
-        EXPECT_EQ(r.trackerMinLag[m], 40);
-        EXPECT_EQ(r.trackerMaxLag[m], 200);
-        EXPECT_EQ(r.trackerInterval[m], 1764.0f);
+        expectBaseTrackerLags(r, m);
         EXPECT_EQ(r.quantizeStep[m], 1.0f);
         EXPECT_EQ(r.dcOffset[m], 0.0f);
         EXPECT_EQ(r.skewAmount[m], 0.0f);
         EXPECT_EQ(r.powerExponent[m], 40.0f);
         EXPECT_EQ(r.filterFrequency[m], 40.0f);
         EXPECT_EQ(r.filterQ[m], 1.0f);
-        for (int k = 0; k < kNumSlots; ++k) {
-            EXPECT_EQ(r.modType[m][k], modNone);
-            EXPECT_EQ(r.modTarget[m][k], 8);
-            EXPECT_EQ(r.modAmount[m][k], 1.0f);
-        }
+        expectEmptySlots(r, m, 8, 1.0f);
         for (int c = 0; c < kNumChannels; ++c) {
             EXPECT_EQ(r.outputRoute[m][c], 1);
             EXPECT_EQ(r.outputLevel[m][c], 1.0f);
@@ -519,11 +425,7 @@ TEST(PitchTrackRandomTestTones, EveryRecordHoldsTheTemplatesConstants) {
         for (int m = 0; m < kNumModules; ++m) {
             SCOPED_TRACE(m);
             EXPECT_EQ(r.moduleFlagA[m], r.moduleEnabled[m]);
-            EXPECT_EQ(r.moduleFlagB[m], 0);
-            EXPECT_EQ(r.moduleFlagC[m], 1);
-            EXPECT_EQ(r.moduleWordA[m], 9);
-            EXPECT_EQ(r.moduleWordB[m], 4);
-            EXPECT_EQ(r.moduleFloatA[m], 1.0f);
+            expectCarriedWords(r, m, {.wordA = 9, .wordB = 4, .floatA = 1.0f, .flagB = 0, .flagC = 1});
             for (int c = 0; c < kNumChannels; ++c) {
                 EXPECT_EQ(r.channelFlagA[m][c], 0);
                 EXPECT_EQ(r.gainModCount[m][c], 0);
@@ -538,7 +440,7 @@ TEST(PitchTrackRandomTestTones, EveryRecordHoldsTheTemplatesConstants) {
 
 TEST(PitchTrackRandomTestTones, DescriptionsKeepEveryBlank) {
     // clang-format off
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {201, "We slowly pitch track a monophonic input, frequency modulate a squared-off sine wave and frequency "
               "quantize it. Filtered noise is added."},
         {206, "We pitch-track the input, raise the pitch 2 octaves (FilterFrq Scale= 400),  sweep the noise filter "
@@ -554,12 +456,7 @@ TEST(PitchTrackRandomTestTones, DescriptionsKeepEveryBlank) {
         {224, "White Noise"},
     };
     // clang-format on
-    for (const auto& [program, text] : cases) {
-        char expected[kDescriptionSize] = {};
-        std::memcpy(expected, text, std::strlen(text));
-        EXPECT_EQ(std::memcmp(bank()[program].description, expected, kDescriptionSize), 0)
-            << program << ": " << bank()[program].description;
-    }
+    expectDescriptions(bank(), cases, Padding::nul);
 }
 
 }  // namespace

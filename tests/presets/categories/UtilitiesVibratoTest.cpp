@@ -6,45 +6,32 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <string>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kFirst = 250;
 constexpr int kCount = 23;  // both categories
 constexpr int kFirstVibrato = 269;
 
 // The two categories' records, loaded into a bank that held other bytes before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kNumPrograms);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadUtilitiesPresets(b.data(), kFirst), kFirstVibrato);
-        EXPECT_EQ(LoadVibratoPresets(b.data(), kFirstVibrato), kNumPrograms);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(
+        0xA5, {{LoadUtilitiesPresets, kFirst, kFirstVibrato}, {LoadVibratoPresets, kFirstVibrato, kNumPrograms}});
     return records;
 }
 const ourSettingsRecord& program(int p) { return bank()[static_cast<std::size_t>(p)]; }
 
 TEST(UtilitiesVibratoCategories, HoldTheirRowsAndTheNamesOfTheirPrograms) {
-    const presets::CategoryRow& utilities = presets::kCategories[19];
-    EXPECT_STREQ(utilities.name, "Utilities");
-    EXPECT_EQ(utilities.firstPreset, 250);
-    EXPECT_EQ(utilities.presetCount, 19);
-    EXPECT_EQ(utilities.loader, &LoadUtilitiesPresets);
-    const presets::CategoryRow& vibrato = presets::kCategories[20];
-    EXPECT_STREQ(vibrato.name, "Vibrato");
-    EXPECT_EQ(vibrato.firstPreset, 269);
-    EXPECT_EQ(vibrato.presetCount, 4);
-    EXPECT_EQ(vibrato.loader, &LoadVibratoPresets);
-
     const char* const names[kCount] = {
         "Adjust L/R Balance", "Bipolar->Unipolar", "Correct DC Offset", "Filter 60Hz+harmonix",
         "Filter 60Hz+oddHarm", "Left -> Both", "Phase Inverter", "Right -> Both", "Rumble Filter", "Simple Delay",
@@ -52,12 +39,9 @@ TEST(UtilitiesVibratoCategories, HoldTheirRowsAndTheNamesOfTheirPrograms) {
         "Unipolar->Bipolar", "Xfade", "Zero Left Channel", "Zero Right Channel",
         "EnvFol -> Vibrato", "Filter Vibrato", "Vibrato 1", "Vibrato 2",
     };
-    for (int i = 0; i < kCount; ++i) {
-        SCOPED_TRACE(kFirst + i);
-        const ourSettingsRecord& r = program(kFirst + i);
-        EXPECT_STREQ(r.programName, names[i]);
-        EXPECT_STREQ(r.categoryName, kFirst + i < kFirstVibrato ? "Utilities" : "Vibrato");
-    }
+    const std::span<const char* const> both(names);
+    expectCategory(bank(), {19, "Utilities", 250, 19, LoadUtilitiesPresets}, both.first(kFirstVibrato - kFirst));
+    expectCategory(bank(), {20, "Vibrato", 269, 4, LoadVibratoPresets}, both.subspan(kFirstVibrato - kFirst));
 }
 
 // Seven programs leave the flag bit 0x002 clear; all carry flagStereo and 0x200.
@@ -70,99 +54,68 @@ TEST(UtilitiesVibratoFields, RecordFlagsAreTheSheets) {
     }
 }
 
-struct ModuleCase {
-    int program, m;
-    std::uint16_t source, kind;
-    std::uint16_t route0;
-    float level0;
-    std::uint16_t route1;
-    float level1;
-};
-
 // Every module row of the sheets; a module without a row is off.
 TEST(UtilitiesVibratoFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
-        {250, 0, sourceLeftInput, kindNone, 1, 1, 0, 1},
-        {250, 1, sourceRightInput, kindNone, 0, 0, 1, 1},
-        {251, 0, sourceStereoInput, kindDcOffset, 1, 0.5f, 1, 0.5f},
-        {252, 0, sourceStereoInput, kindDcOffset, 1, 0.95f, 1, 0.95f},
-        {253, 0, sourceStereoInput, kindNone, 1, 1.1999999f, 1, 1.1999999f},
-        {253, 1, sourceStereoInput, kindDelay, 1, -1.1999999f, 1, -1.1999999f},
-        {254, 0, sourceStereoInput, kindNone, 1, 1.15f, 1, 1.15f},
-        {254, 1, sourceStereoInput, kindDelay, 1, 1.15f, 1, 1.15f},
-        {255, 0, sourceLeftInput, kindNone, 1, 1, 1, 1},
-        {256, 0, sourceLeftInput, kindNone, 1, 1, 0, 1},
-        {256, 1, sourceRightInput, kindNone, 0, 1, 1, -1},
-        {257, 0, sourceRightInput, kindNone, 1, 1, 1, 1},
-        {258, 0, sourceStereoInput, kindHighpass, 0, 1, 0, 1},
-        {258, 1, sourceNone, kindHighpass, 0, 1, 0, 1},
-        {258, 2, sourceNone, kindHighpass, 1, 1.65f, 1, 1.65f},
-        {259, 0, sourceStereoInput, kindDelay, 1, 2, 1, 2},
-        {259, 1, sourceStereoInput, kindNone, 1, 0, 1, 0},
-        {260, 0, sourceLeftInput, kindDelay, 1, 2, 0, 2},
-        {260, 1, sourceStereoInput, kindNone, 1, 0, 1, 0},
-        {260, 2, sourceRightInput, kindDelay, 0, 1, 1, 2},  // the level 1 of a channel routed nowhere
-        {261, 0, sourceLeftInput, kindNone, 0, 1, 0, 1},
-        {261, 1, sourceRightInput, kindNone, 1, 1, 1, 1},
-        {262, 0, sourceMonoInput, kindNone, 1, 1, 1, 1},
-        {263, 0, sourceMonoInput, kindNone, 1, 1, 0, 1},
-        {263, 1, sourceLeftInput, kindNone, 0, 1, 0, 1},
-        {263, 2, sourceRightInput, kindNone, 0, 1, 1, 1},
-        {264, 0, sourceLeftInput, kindNone, 0, 1, 1, 1},
-        {264, 1, sourceRightInput, kindNone, 1, 1, 0, 1},
-        {265, 0, sourceStereoInput, kindDcOffset, 1, 2, 1, 2},
-        {266, 0, sourceSawtooth, kindNone, 0, 1, 0, 1},
-        {266, 1, sourceSawtooth, kindNone, 0, 0.70399994f, 0, 0.70399994f},
-        {266, 4, sourceLeftInput, kindNone, 1, 2, 1, 2},
-        {266, 5, sourceRightInput, kindNone, 1, 2, 1, 2},
-        {267, 0, sourceRightInput, kindNone, 0, 0.1f, 1, 1},  // the level 0.1 of a channel routed nowhere
-        {268, 0, sourceLeftInput, kindNone, 1, 1, 0, 1},
-        {269, 0, sourceStereoInput, kindEnvelopeFollower, 0, 0.5f, 0, 0.5f},
-        {269, 1, sourceSine, kindNone, 0, 1, 0, 1},
-        {269, 2, sourceStereoInput, kindDelay, 1, 1, 1, 1},
-        {270, 0, sourceSine, kindNone, 0, 0.5f, 0, 0.5f},
-        {270, 1, sourceStereoInput, kindBandpass, 1, 0.9f, 1, 0.9f},
-        {270, 2, sourceStereoInput, kindNone, 1, 0.9f, 1, 0.9f},
-        {271, 0, sourceSine, kindNone, 0, 0.5f, 0, 0.5f},
-        {271, 1, sourceStereoInput, kindDelay, 1, 0.95f, 1, 0.95f},
-        {272, 0, sourceSine, kindNone, 0, 0.5f, 0, 0.5f},
-        {272, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
+        {250, 0, 1, sourceLeftInput, kindNone, 1, 0, 1, 1},
+        {250, 1, 1, sourceRightInput, kindNone, 0, 1, 0, 1},
+        {251, 0, 1, sourceStereoInput, kindDcOffset, 1, 1, 0.5f, 0.5f},
+        {252, 0, 1, sourceStereoInput, kindDcOffset, 1, 1, 0.95f, 0.95f},
+        {253, 0, 1, sourceStereoInput, kindNone, 1, 1, 1.1999999f, 1.1999999f},
+        {253, 1, 1, sourceStereoInput, kindDelay, 1, 1, -1.1999999f, -1.1999999f},
+        {254, 0, 1, sourceStereoInput, kindNone, 1, 1, 1.15f, 1.15f},
+        {254, 1, 1, sourceStereoInput, kindDelay, 1, 1, 1.15f, 1.15f},
+        {255, 0, 1, sourceLeftInput, kindNone, 1, 1, 1, 1},
+        {256, 0, 1, sourceLeftInput, kindNone, 1, 0, 1, 1},
+        {256, 1, 1, sourceRightInput, kindNone, 0, 1, 1, -1},
+        {257, 0, 1, sourceRightInput, kindNone, 1, 1, 1, 1},
+        {258, 0, 1, sourceStereoInput, kindHighpass, 0, 0, 1, 1},
+        {258, 1, 1, sourceNone, kindHighpass, 0, 0, 1, 1},
+        {258, 2, 1, sourceNone, kindHighpass, 1, 1, 1.65f, 1.65f},
+        {259, 0, 1, sourceStereoInput, kindDelay, 1, 1, 2, 2},
+        {259, 1, 1, sourceStereoInput, kindNone, 1, 1, 0, 0},
+        {260, 0, 1, sourceLeftInput, kindDelay, 1, 0, 2, 2},
+        {260, 1, 1, sourceStereoInput, kindNone, 1, 1, 0, 0},
+        {260, 2, 1, sourceRightInput, kindDelay, 0, 1, 1, 2},  // the level 1 of a channel routed nowhere
+        {261, 0, 1, sourceLeftInput, kindNone, 0, 0, 1, 1},
+        {261, 1, 1, sourceRightInput, kindNone, 1, 1, 1, 1},
+        {262, 0, 1, sourceMonoInput, kindNone, 1, 1, 1, 1},
+        {263, 0, 1, sourceMonoInput, kindNone, 1, 0, 1, 1},
+        {263, 1, 1, sourceLeftInput, kindNone, 0, 0, 1, 1},
+        {263, 2, 1, sourceRightInput, kindNone, 0, 1, 1, 1},
+        {264, 0, 1, sourceLeftInput, kindNone, 0, 1, 1, 1},
+        {264, 1, 1, sourceRightInput, kindNone, 1, 0, 1, 1},
+        {265, 0, 1, sourceStereoInput, kindDcOffset, 1, 1, 2, 2},
+        {266, 0, 1, sourceSawtooth, kindNone, 0, 0, 1, 1},
+        {266, 1, 1, sourceSawtooth, kindNone, 0, 0, 0.70399994f, 0.70399994f},
+        {266, 4, 1, sourceLeftInput, kindNone, 1, 1, 2, 2},
+        {266, 5, 1, sourceRightInput, kindNone, 1, 1, 2, 2},
+        {267, 0, 1, sourceRightInput, kindNone, 0, 1, 0.1f, 1},  // the level 0.1 of a channel routed nowhere
+        {268, 0, 1, sourceLeftInput, kindNone, 1, 0, 1, 1},
+        {269, 0, 1, sourceStereoInput, kindEnvelopeFollower, 0, 0, 0.5f, 0.5f},
+        {269, 1, 1, sourceSine, kindNone, 0, 0, 1, 1},
+        {269, 2, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
+        {270, 0, 1, sourceSine, kindNone, 0, 0, 0.5f, 0.5f},
+        {270, 1, 1, sourceStereoInput, kindBandpass, 1, 1, 0.9f, 0.9f},
+        {270, 2, 1, sourceStereoInput, kindNone, 1, 1, 0.9f, 0.9f},
+        {271, 0, 1, sourceSine, kindNone, 0, 0, 0.5f, 0.5f},
+        {271, 1, 1, sourceStereoInput, kindDelay, 1, 1, 0.95f, 0.95f},
+        {272, 0, 1, sourceSine, kindNone, 0, 0, 0.5f, 0.5f},
+        {272, 1, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
     };
-    bool listed[kNumPrograms][kNumModules] = {};
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        listed[c.program][c.m] = true;
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_EQ(r.moduleEnabled[c.m], 1);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases);
     // Modules without a row are off and hold the base: no source, nothing done, both channels routed at 1.
-    for (int p = kFirst; p < kNumPrograms; ++p) {
-        for (int m = 0; m < kNumModules; ++m) {
-            if (listed[p][m]) continue;
-            SCOPED_TRACE(testing::Message() << "program " << p << " module " << m);
-            const ourSettingsRecord& r = program(p);
-            EXPECT_EQ(r.moduleEnabled[m], 0);
-            EXPECT_EQ(r.moduleSource[m], sourceNone);
-            EXPECT_EQ(r.moduleKind[m], kindNone);
-            EXPECT_EQ(r.outputRoute[m][0] & r.outputRoute[m][1], 1);
-            EXPECT_EQ(r.outputLevel[m][0], 1.0f);
-            EXPECT_EQ(r.outputLevel[m][1], 1.0f);
-        }
-    }
+    expectModulesWithoutARowAreOff(bank(), cases, programRange(kFirst, kNumPrograms),
+                                   [](const ourSettingsRecord& r, int m) {
+                                       EXPECT_EQ(r.moduleSource[m], sourceNone);
+                                       EXPECT_EQ(r.moduleKind[m], kindNone);
+                                       EXPECT_EQ(r.outputRoute[m][0] & r.outputRoute[m][1], 1);
+                                       EXPECT_EQ(r.outputLevel[m][0], 1.0f);
+                                       EXPECT_EQ(r.outputLevel[m][1], 1.0f);
+                                   });
 }
 
 using R = ourSettingsRecord;
-struct SettingCase {
-    int program, m;
-    float (R::*field)[kNumModules];
-    float value;
-};
 
 TEST(UtilitiesVibratoFields, ModulesHoldTheirSettings) {
     const SettingCase cases[] = {
@@ -200,10 +153,7 @@ TEST(UtilitiesVibratoFields, ModulesHoldTheirSettings) {
         {269, 2, &R::envelopeDecay, 0.95f},
         {270, 1, &R::oscFrequency, 440},
     };
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((program(c.program).*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
 
 // The last rumble stage and the Xfade oscillators carry rateOther; every other module holds rateHertz, and
@@ -217,13 +167,6 @@ TEST(UtilitiesVibratoFields, OnlyThreeModulesCarryAnotherRateUnit) {
         }
     }
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 // Every slot in use of the sheets; every other slot is modNone aimed at the next module with amount 1.
 TEST(UtilitiesVibratoFields, SlotsHoldTheirTypeTargetAndAmount) {
@@ -241,15 +184,12 @@ TEST(UtilitiesVibratoFields, SlotsHoldTheirTypeTargetAndAmount) {
         {271, 0, 0, modDelayTime, 1, 0.03f},
         {272, 0, 0, modDelayTime, 1, 0.0009999999f},  // the depth slider's 0.14999999 would write 0.0015
     };
+    expectSlots(bank(), cases);
     bool listed[kNumPrograms][kNumModules][kNumSlots] = {};
     for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
         listed[c.program][c.m][c.k] = true;
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-        EXPECT_EQ(r.moduleEnabled[c.target], 1);
+        EXPECT_EQ(program(c.program).moduleEnabled[c.target], 1)
+            << "program " << c.program << " module " << c.m << " slot " << c.k;  // each aims at a module that is on
     }
     for (int p = kFirst; p < kNumPrograms; ++p) {
         for (int m = 0; m < kNumModules; ++m) {
@@ -263,13 +203,6 @@ TEST(UtilitiesVibratoFields, SlotsHoldTheirTypeTargetAndAmount) {
         }
     }
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(UtilitiesVibratoFields, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -317,40 +250,21 @@ TEST(UtilitiesVibratoFields, SlidersHoldTheirLabelRangeValueAndTargets) {
         {272, 2, "Time Delay ms", 0, 200, 100, {{51, 1}}},
         {272, 3, "Output Volume", 0, 200, 100, {{63, 1}, {64, 1}}},
     };
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsZero});
     bool listed[kNumPrograms][kNumSliders] = {};
     for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
         listed[c.program][c.s] = true;
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            const bool inList = e < c.targets.size();
-            EXPECT_EQ(r.sliderTarget[c.s][e], inList ? c.targets[e].first : 0);
-            EXPECT_EQ(r.sliderFactor[c.s][e], inList ? c.targets[e].second : 0.0f);
-            // Every target addresses a module that is on.
-            if (inList) {
-                EXPECT_EQ(r.moduleEnabled[(c.targets[e].first - 8) / 30], 1);
-            }
-        }
+        // Every target addresses a module that is on.
+        for (const SliderTarget& t : c.targets)
+            EXPECT_EQ(program(c.program).moduleEnabled[(t.code - 8) / 30], 1)
+                << "program " << c.program << " slider " << c.s << " code " << t.code;
     }
     // Every other slider is not in use: all its bytes are zero, label included.
     for (int p = kFirst; p < kNumPrograms; ++p) {
         for (int s = 0; s < kNumSliders; ++s) {
             if (listed[p][s]) continue;
-            SCOPED_TRACE(testing::Message() << "program " << p << " slider " << s);
-            const ourSettingsRecord& r = program(p);
-            EXPECT_EQ(r.sliderLabel[s][0], '\0');
-            EXPECT_EQ(r.sliderMin[s], 0.0f);
-            EXPECT_EQ(r.sliderMax[s], 0.0f);
-            EXPECT_EQ(r.sliderValue[s], 0.0f);
-            for (int e = 0; e < kNumSliderTargets; ++e) {
-                EXPECT_EQ(r.sliderTarget[s][e], 0);
-                EXPECT_EQ(r.sliderFactor[s][e], 0.0f);
-            }
+            SCOPED_TRACE(testing::Message() << "program " << p);
+            expectUnusedSlider(program(p), s, kClearedSlider);
         }
     }
 }
@@ -364,7 +278,7 @@ std::size_t nulsAfter(const char* field, std::size_t size) {
 }
 
 TEST(UtilitiesVibratoFields, TextsKeepEveryBlankAndEndInNulBytes) {
-    const std::pair<int, const char*> descriptions[] = {
+    const TextCase descriptions[] = {
         {250, "Use this to adjust the left/right balance, in case one channel is louder  than the other. Check for "
               "clipping."},
         {251, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
@@ -387,7 +301,7 @@ TEST(UtilitiesVibratoFields, TextsKeepEveryBlankAndEndInNulBytes) {
         {270, "Vibrato-like effect that varies the filter frequency  instead of the signal's pitch."},
         {272, "Subtle vibrato. Adjust rate and depth for desired effect."},
     };
-    for (const auto& [p, text] : descriptions) EXPECT_STREQ(program(p).description, text) << p;
+    expectDescriptions(bank(), descriptions);
 
     EXPECT_EQ(nulsAfter(program(253).programName, kProgramNameSize), 44u);
     EXPECT_EQ(nulsAfter(program(251).description, kDescriptionSize), 11u);
@@ -407,14 +321,8 @@ TEST(UtilitiesVibratoFields, WhatTheSheetsLeaveOutHoldsTheBase) {
         for (int m = 0; m < kNumModules; ++m) {
             SCOPED_TRACE(m);
             EXPECT_EQ(r.moduleFlagA[m], r.moduleEnabled[m]);
-            EXPECT_EQ(r.moduleFlagB[m], 0);
-            EXPECT_EQ(r.moduleFlagC[m], 1);
-            EXPECT_EQ(r.moduleWordA[m], 9);
-            EXPECT_EQ(r.moduleWordB[m], 4);
-            EXPECT_EQ(r.moduleFloatA[m], 1.0f);
-            EXPECT_EQ(r.trackerMinLag[m], 40);
-            EXPECT_EQ(r.trackerMaxLag[m], 200);
-            EXPECT_EQ(r.trackerInterval[m], 1764.0f);
+            expectCarriedWords(r, m, {.wordA = 9, .wordB = 4, .floatA = 1.0f, .flagB = 0, .flagC = 1});
+            expectBaseTrackerLags(r, m);
             EXPECT_EQ(r.quantizeStep[m], 1.0f);
             EXPECT_EQ(r.skewAmount[m], 0.0f);
             EXPECT_EQ(r.powerExponent[m], 40.0f);
