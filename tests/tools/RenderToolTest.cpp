@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -33,7 +34,10 @@ std::string slurp(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "qelvane-render-tool-" + name; }
+// A file of this test process's own: ctest runs the tests of this file in parallel processes.
+std::string temp(const std::string& name) {
+    return ::testing::TempDir() + "qelvane-render-tool-" + std::to_string(::getpid()) + "-" + name;
+}
 
 // Runs the tool with args, its output and errors into files; the status it exits with and its peak memory.
 ToolRun run(const std::vector<std::string>& args) {
