@@ -655,8 +655,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown argument %s (see the header of tests/validation/ValidationTest.cpp)\n", argv[1]);
         return 2;
     }
-    if (const auto& only = qelval::options().only; only && GTEST_FLAG_GET(filter) == "*") {
-        GTEST_FLAG_SET(filter, "Validation." + only->group);
+    if (const auto& only = qelval::options().only) {
+        static constexpr const char* kGroups[] = {"Render", "Automation", "Chunks", "CorruptChunks", "Lifecycle"};
+        if (std::find(std::begin(kGroups), std::end(kGroups), only->group) == std::end(kGroups)) {
+            std::fprintf(stderr,
+                         "no group %s: a case key starts with one of Render, Automation, Chunks, "
+                         "CorruptChunks, Lifecycle\n",
+                         only->group.c_str());
+            return 2;
+        }
+        if (GTEST_FLAG_GET(filter) == "*") GTEST_FLAG_SET(filter, "Validation." + only->group);
     }
     const int result = RUN_ALL_TESTS();
     qelval::figures().print();
