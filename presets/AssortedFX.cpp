@@ -27,6 +27,7 @@ constexpr BaseSheet kAssortedFXBase{
 };
 using PresetSheet = PresetSheetOf<kAssortedFXBase>;
 
+// clang-format off
 // Preset 0
 constexpr PresetSheet kAlphaDouble{
     .name = "Alpha Double",
@@ -1042,6 +1043,7 @@ constexpr const PresetSheet* kAssortedFX[] = {
 };
 static_assert(std::size(kAssortedFX) == 22);
 static_assert(wellFormed(kAssortedFX));
+// clang-format on
 
 
 }  // namespace

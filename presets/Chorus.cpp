@@ -28,6 +28,7 @@ constexpr BaseSheet kChorusBase{
 };
 using PresetSheet = PresetSheetOf<kChorusBase>;
 
+// clang-format off
 // Program 22
 constexpr PresetSheet kRandomChorus{
     .name = "Random Chorus",
@@ -441,6 +442,7 @@ constexpr const PresetSheet* kChorus[] = {
 };
 static_assert(std::size(kChorus) == 8);
 static_assert(wellFormed(kChorus));
+// clang-format on
 
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The base of the "Filter Utilities" and "Flanger" sheets: the cleared record. Their sheets give every field
-// that the engine, the latency and tail analysis or a slider reads; everything else stays at zero:
+// The base of the "Envelope Follower", "Feedback", "Filter Effects", "Filter Utilities" and "Flanger" sheets:
+// the cleared record. Their sheets give every field that the engine, the latency and tail analysis or a
+// slider reads; everything else stays at zero:
 // - a module without a row is off, every field zero but its two slots, which are modNone (as is every
 //   slot a sheet shows as a dash) with target 0 and amount 0;
 // - a field that a row's source and kind do not use, a bus that a row shows as a dash (route 0, level 0),

@@ -34,7 +34,7 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
 }
 
 void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules,
-                 std::uint16_t fixedFlags) {
+                 std::uint16_t fixedFlags, bool channelFlagsCleared) {
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
@@ -77,7 +77,8 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
         r.gainModCount[m][c] = row.gainModCount[c];
         r.filterFreqAbsCount[m][c] = 0;
         r.oscFreqAbsCount[m][c] = 0;
-        r.channelFlagA[m][c] = flagsFollowModules && row.on != 0 ? row.route[c] : fixedFlags;
+        r.channelFlagA[m][c] =
+            channelFlagsCleared ? 0 : (flagsFollowModules && row.on != 0 ? row.route[c] : fixedFlags);
     }
 }
 

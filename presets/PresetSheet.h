@@ -104,6 +104,9 @@ struct BaseSheet {
     bool baseForUnusedSliders;
     // What moduleFlagA and channelFlagA hold where they do not follow the module.
     std::uint16_t fixedFlags = 1;
+    // Whether channelFlagA keeps the zero bytes the record is cleared to in every module, whatever
+    // flagsFollowModules and fixedFlags say.
+    bool channelFlagsCleared = false;
 };
 
 // recordFlags of the factory records: flagStereo, the bit 0x200 and dspStateBits 2.
@@ -269,7 +272,7 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
                  std::uint32_t delaySliceLength, std::uint16_t recordFlags);
 // Writes module m from its fields.
 void writeModule(ourSettingsRecord& record, int m, const ModuleBase& row, bool flagsFollowModules,
-                 std::uint16_t fixedFlags);
+                 std::uint16_t fixedFlags, bool channelFlagsCleared);
 // Writes slider s: its label and targets (codes and factors, sixteen entries).
 void writeSlider(ourSettingsRecord& record, int s, const char* label, F min, F max, F value,
                  const std::int16_t (&codes)[kNumSliderTargets], const F (&factors)[kNumSliderTargets],
@@ -294,12 +297,13 @@ void writeRecord(ourSettingsRecord& record, const PresetSheetOf<B>& sheet) {
     int next = 0;  // the sheet's next row; rows come in module order
     for (int m = 0; m < kNumModules; ++m) {
         if (next < kNumModules && sheet.modules[next].m == m) {
-            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.fixedFlags);
+            writeModule(record, m, fieldsOf(sheet.modules[next++]), B.flagsFollowModules, B.fixedFlags,
+                        B.channelFlagsCleared);
         } else {
             ModuleBase off = B.module;
             off.on = 0;
             off.source = B.unlistedSource;
-            writeModule(record, m, off, B.flagsFollowModules, B.fixedFlags);
+            writeModule(record, m, off, B.flagsFollowModules, B.fixedFlags, B.channelFlagsCleared);
         }
     }
     for (int s = 0; s < kNumSliders; ++s) {

@@ -18,13 +18,15 @@
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<std::int64_t> allocations{0};
-std::atomic<std::int64_t> lockWaits{0};
+// Each thread counts its own calls: what another thread does meanwhile (a control thread waiting for the lock
+// that the audio thread only tries) is not the counted thread's doing.
+thread_local bool counting = false;
+thread_local std::int64_t allocations = 0;
+thread_local std::int64_t lockWaits = 0;
 std::atomic<std::int64_t> liveBytes{0};
 
 inline void noteAllocation() {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting) ++allocations;
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ void Start() {
 
 Counts Stop() {
     counting = false;
-    return Counts{allocations.load(), lockWaits.load()};
+    return Counts{allocations, lockWaits};
 }
 
 #ifdef QEL_SANITIZER_RUNTIME
@@ -89,7 +91,7 @@ void free(void* p) {
 int pthread_mutex_lock(pthread_mutex_t* mutex) {
     using LockFunction = int (*)(pthread_mutex_t*);
     static LockFunction next = reinterpret_cast<LockFunction>(dlsym(RTLD_NEXT, "pthread_mutex_lock"));
-    if (counting.load(std::memory_order_relaxed)) lockWaits.fetch_add(1, std::memory_order_relaxed);
+    if (counting) ++lockWaits;
     return next(mutex);
 }
 }

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,8 +60,26 @@ const Rule kRules[] = {
 };
 
 // Every include of every source file under root that breaks a rule, as "file:line: include (rule)".
+struct Include {
+    bool quoted;
+    std::string target;
+};
+
+// The include a line holds ("#  include <x>" or "#include \"x\"", blanks allowed), if any.
+std::optional<Include> includeOf(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return std::nullopt;
+    const char close = line[i] == '"' ? '"' : '>';
+    const std::size_t end = line.find(close, i + 1);
+    if (end == std::string::npos) return std::nullopt;
+    return Include{line[i] == '"', line.substr(i + 1, end - i - 1)};
+}
+
 std::vector<std::string> violations(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<std::string> found;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
@@ -72,10 +90,10 @@ std::vector<std::string> violations(const fs::path& root) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
-            const bool quoted = m[1] == "\"";
-            const std::string target = m[2];
+            const std::optional<Include> include = includeOf(line);
+            if (!include) continue;
+            const bool quoted = include->quoted;
+            const std::string& target = include->target;
             for (const Rule& rule : kRules)
                 if (startsWith(file, rule.where) && rule.forbidden(file, target, quoted))
                     found.push_back(file + ":" + std::to_string(number) + ": " + target + " (" + rule.what + ")");

@@ -19,14 +19,6 @@ using namespace presettest;
 using qeltest::PluginHost;
 using qeltest::Stereo;
 
-// The module field a test case names.
-float fieldOf(const ourSettingsRecord& r, const std::string& field, int m, int i) {
-    if (field == "modAmount") return r.modAmount[m][i];
-    if (field == "timeSamples") return r.timeSamples[m];
-    ADD_FAILURE() << "unknown field " << field;
-    return NAN;
-}
-
 TEST(DelayThroughThePlugin, TheHostReadsTheProgramNamesOfTheLoader) {
     std::vector<ourSettingsRecord> bank(24);
     LoadDelayPresets(bank.data(), 0);
@@ -189,12 +181,12 @@ TEST(DelayThroughThePlugin, StoredSliderValuesWriteTheirTargets) {
         start(host);
         host.setProgram(c.program);
         const ourSettingsRecord& r = *host.object<AQel>()->currentSettings;
-        ASSERT_EQ(fieldOf(r, c.field, c.module, c.index), c.stored);
+        ASSERT_EQ(namedValue(r, c.field, c.module, c.index), c.stored);
         const float value = r.sliderValue[c.slider];
         // These sliders are linear: the host value v stands for min + (max - min) v.
         host.setParameter(c.slider, (value - r.sliderMin[c.slider]) / (r.sliderMax[c.slider] - r.sliderMin[c.slider]));
         host.process(Stereo(kBlock));
-        const float got = fieldOf(r, c.field, c.module, c.index);
+        const float got = namedValue(r, c.field, c.module, c.index);
         if (r.sliderValue[c.slider] == value)
             EXPECT_EQ(got, c.written);  // the exact stored value came back: so does the exact single
         else

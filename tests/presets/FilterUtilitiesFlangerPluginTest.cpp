@@ -26,24 +26,6 @@ struct StandingSlider {
     float stored, written;
 };
 
-// The module field that a slider target addresses, for the kinds these programs drive.
-float* addressedField(ourSettingsRecord& r, int code) {
-    const int m = (code - 8) / 30;
-    switch ((code - 8) % 30) {
-    case fieldFrequency: return &r.oscFrequency[m];
-    case fieldMainParam:
-        return r.moduleKind[m] == kindDelay || r.moduleKind[m] == kindEnvelopeFollower ? &r.timeSamples[m]
-                                                                                      : &r.filterFrequency[m];
-    case fieldSecondParam:
-        return r.moduleKind[m] == kindEnvelopeFollower ? &r.envelopeThreshold[m] : &r.filterQ[m];
-    case fieldSlot0Amount: return &r.modAmount[m][0];
-    case fieldSlot1Amount: return &r.modAmount[m][1];
-    case fieldLevelLeft: return &r.outputLevel[m][0];
-    case fieldLevelRight: return &r.outputLevel[m][1];
-    default: ADD_FAILURE() << "code " << code; return nullptr;
-    }
-}
-
 // Every slider of programs 91 to 122, set at its stored value, writes what its targets already hold, but for
 // the sliders whose sheets say that they stand elsewhere: there the stored field plays until the slider is
 // set, and then the slider's value counts.
@@ -91,8 +73,8 @@ TEST(FilterUtilitiesAndFlanger, SlidersSetAtTheirStoredValuesWriteTheStoredField
                 const int code = r.sliderTarget[s][e];
                 const int m = (code - 8) / 30;
                 SCOPED_TRACE(testing::Message() << "program " << p << " slider " << s << " code " << code);
-                const float* was = addressedField(before, code);
-                const float* now = addressedField(r, code);
+                const float* was = drivenField(before, code);
+                const float* now = drivenField(r, code);
                 ASSERT_TRUE(was && now);
                 const StandingSlider* exception = nullptr;
                 for (const StandingSlider& x : standing) {

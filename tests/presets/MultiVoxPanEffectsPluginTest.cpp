@@ -19,17 +19,6 @@ using qeltest::Stereo;
 // MultiVox and Pan Effects: a stored module value that differs from what its slider gives holds from the
 // program switch until the slider's value is next written, and then takes the slider's value times its
 // factor; a stored value that agrees with its slider stays as it is.
-float* multiVoxPanField(ourSettingsRecord& r, const std::string& field, int m, int i) {
-    if (field == "modAmount") return &r.modAmount[m][i];
-    if (field == "outputLevel") return &r.outputLevel[m][i];
-    if (field == "timeSamples") return &r.timeSamples[m];
-    if (field == "envelopeDecay") return &r.envelopeDecay[m];
-    if (field == "oscFrequency") return &r.oscFrequency[m];
-    if (field == "filterFrequency") return &r.filterFrequency[m];
-    if (field == "filterQ") return &r.filterQ[m];
-    return nullptr;
-}
-
 TEST(PresetSliders, MultiVoxAndPanStoredValuesHoldUntilTheirSliderIsWritten) {
     const struct {
         int program, slider;
@@ -63,7 +52,7 @@ TEST(PresetSliders, MultiVoxAndPanStoredValuesHoldUntilTheirSliderIsWritten) {
         start(host);
         host.setProgram(c.program);
         AQel* effect = host.object<AQel>();
-        float* field = multiVoxPanField(*effect->currentSettings, c.field, c.module, c.index);
+        const float* field = namedField(*effect->currentSettings, c.field, c.module, c.index);
         ASSERT_NE(field, nullptr);
         host.process(Stereo(kBlock));
         EXPECT_EQ(*field, c.stored);
@@ -76,23 +65,13 @@ TEST(PresetSliders, MultiVoxAndPanStoredValuesHoldUntilTheirSliderIsWritten) {
 
 // The host splits a slider label at its last blank into the parameter's name and unit.
 TEST(PresetSliders, MultiVoxAndPanLabelsSplitAtTheirLastBlank) {
-    const struct {
-        int program, slider;
-        const char* name;
-        const char* unit;
-    } cases[] = {
+    const ParameterText cases[] = {
         {158, 3, "Feed-", "Forward"}, {158, 4, "Feedback", " "},      {161, 2, "Delay Time", "ms"},
         {167, 2, "Time", "Const%"},   {171, 1, "PitchTrk  Hi", "hz"}, {172, 3, "Delay Time", "1"},
         {172, 4, "Delay Time", "2"},  {174, 3, "hz", "Cutoff"},       {176, 4, "LFO&Filt", "Depth"},
         {162, 3, "---", ""},  // not in use
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.slider);
-        PluginHost host;
-        host.setProgram(c.program);
-        EXPECT_EQ(host.parameterName(c.slider), c.name);
-        EXPECT_EQ(host.parameterLabel(c.slider), c.unit);
-    }
+    expectParameterTexts(cases);
 }
 
 // With the pan depth at 0 both buses carry the same mix of the two inputs; with its delays at 0 "Comb

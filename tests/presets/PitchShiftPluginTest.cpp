@@ -23,62 +23,14 @@ using qeltest::Stereo;
 // as changed, as the control side does after storing a value, sends each stored slider value times its factors
 // to the fields it drives: everywhere the sheets agree with their sliders this rewrites the stored values
 // exactly; where they differ (the rates and the dry level below) the field takes the slider's value.
-float drivenField(const ourSettingsRecord& r, int code) {
-    const int m = (code - kFieldCodeBase) / kFieldCodeStride;
-    switch ((code - kFieldCodeBase) % kFieldCodeStride) {
-        case fieldFrequency: return r.oscFrequency[m];
-        case fieldPhase: return r.initialPhase[m];
-        case fieldMainParam: return r.moduleKind[m] == kindBandpass ? r.filterFrequency[m] : r.timeSamples[m];
-        case fieldSlot0Amount: return r.modAmount[m][0];
-        case fieldSlot1Amount: return r.modAmount[m][1];
-        case fieldLevelLeft: return r.outputLevel[m][0];
-        case fieldLevelRight: return r.outputLevel[m][1];
-    }
-    ADD_FAILURE() << "code " << code;
-    return NAN;
-}
-
 TEST(PitchShiftSliders, StoredSliderValuesRewriteTheStoredFieldsSaveWhereTheSheetsDiffer) {
-    const struct {
-        int program, slider;
-        float stored, written;
-    } differ[] = {
+    const WrittenApart differ[] = {
         {178, 0, 0.19999999f, 0.2f}, {178, 5, 0.70399994f, 0.704f}, {181, 0, 0.19999999f, 0.2f},
         {190, 3, 0.16045348f, 0.2f}, {191, 2, 0.16045348f, 0.2f},   {192, 2, 0.32090697f, 0.3f},
     };
     std::vector<ourSettingsRecord> sheets(kNumPrograms);
     LoadPitchShiftPresets(sheets.data(), 177);
-    for (int p = 177; p <= 200; ++p) {
-        SCOPED_TRACE(p);
-        PluginHost host(staticEntry);
-        start(host);
-        host.setProgram(p);
-        AQel* effect = host.object<AQel>();
-        const ourSettingsRecord& r = *effect->currentSettings;
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            for (int e = 0; e < kNumSliderTargets && r.sliderTarget[s][e] != 0; ++e)
-                EXPECT_EQ(drivenField(r, r.sliderTarget[s][e]), drivenField(sheets[p], r.sliderTarget[s][e])) << e;
-            if (r.sliderTarget[s][0] != 0) effect->sliderChanged[s] = 1;
-        }
-        host.process(Stereo(kBlock));
-        for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
-            EXPECT_EQ(r.sliderValue[s], sheets[p].sliderValue[s]);
-            float expected = NAN;
-            for (const auto& d : differ)
-                if (d.program == p && d.slider == s) expected = d.written;
-            for (int e = 0; e < kNumSliderTargets && r.sliderTarget[s][e] != 0; ++e) {
-                const float stored = drivenField(sheets[p], r.sliderTarget[s][e]);
-                EXPECT_EQ(drivenField(r, r.sliderTarget[s][e]), std::isnan(expected) ? stored : expected) << e;
-            }
-        }
-    }
-    for (const auto& d : differ) {
-        const int code = sheets[d.program].sliderTarget[d.slider][0];
-        EXPECT_EQ(drivenField(sheets[d.program], code), d.stored) << d.program;
-        EXPECT_NE(d.stored, d.written);
-    }
+    expectStoredSliderValuesRewriteTheStoredFields(sheets, 177, 200, differ);
 }
 
 // The curve of each slider follows its first target and range: the rate sliders (a frequency in Hz below 30)

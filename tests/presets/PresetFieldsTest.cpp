@@ -3,32 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "core/AQel.h"
 #include "record/SettingsRecord.h"
 #include "presets/Presets.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
 
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(30);
-        LoadAssortedFXPresets(b.data(), 0);
-        LoadChorusPresets(b.data(), 22);
-        return b;
-    }();
+using namespace recordcases;
+
+const Bank& bank() {
+    static const Bank records = loadedBank(0x00, {{LoadAssortedFXPresets, 0, 22}, {LoadChorusPresets, 22, 30}});
     return records;
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
 
 TEST(PresetFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
@@ -63,29 +53,12 @@ TEST(PresetFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {29, 0, 1, sourceStereoInput, kindNone, 1, 1, 4.7999997f, 4.7999997f},
         {29, 1, 1, sourceInternalLfo, kindDelay, 1, 1, 5.5f, 5.5f},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases);
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(PresetFields, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {0, 1, &R::timeSamples, 661.5f},
         {0, 2, &R::timeSamples, 1323},
         {2, 1, &R::timeSamples, 13230.001f},
@@ -136,18 +109,8 @@ TEST(PresetFields, ModulesHoldTheSettingsTheirSheetsGive) {
         {29, 6, &R::timeSamples, 837.9001f},
         {29, 7, &R::initialPhase, 0.19999999f},
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(PresetFields, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -181,21 +144,8 @@ TEST(PresetFields, SlotsHoldTheirTypeTargetAndAmount) {
         {29, 7, 0, modAudioInput, 3, 0.25f},
         {29, 7, 1, modNone, 0, 1},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(PresetFields, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -251,28 +201,11 @@ TEST(PresetFields, SlidersHoldTheirLabelRangeValueAndTargets) {
           {fieldCode(5, fieldSlot0Amount), 1}, {fieldCode(6, fieldSlot0Amount), 1},
           {fieldCode(7, fieldSlot0Amount), 1}}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            if (e < c.targets.size()) {
-                EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-                EXPECT_EQ(r.sliderFactor[c.s][e], c.targets[e].second);
-            } else {
-                EXPECT_EQ(r.sliderTarget[c.s][e], 0);
-                EXPECT_EQ(r.sliderFactor[c.s][e], 1.0f);
-            }
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
 }
 
 TEST(PresetFields, DescriptionsKeepEveryBlank) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {0, "A short delay used to thicken voice, etc."},
         {8, "We split the sound into two parts, lowpass and distort each part,  then lowpass them again. "},
         {19, "16mm classroom projector"},
@@ -284,7 +217,7 @@ TEST(PresetFields, DescriptionsKeepEveryBlank) {
         {27, "Wide, 5-delay chorus"},
         {28, "5-delay chorus"},
     };
-    for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+    expectDescriptions(bank(), cases);
 }
 
 // Hard/Soft Clipping's envelope follower holds the decay that halves the envelope in its time.
@@ -320,14 +253,7 @@ TEST(PresetFields, AssortedFxHoldTheRemainingFields) {
         // A slider without targets: empty label, code 0 and the zero bytes of a cleared record.
         for (int s = 0; s < kNumSliders; ++s) {
             if (r.sliderTarget[s][0] != 0) continue;
-            EXPECT_STREQ(r.sliderLabel[s], "");
-            EXPECT_EQ(r.sliderMin[s], 0.0f);
-            EXPECT_EQ(r.sliderMax[s], 0.0f);
-            EXPECT_EQ(r.sliderValue[s], 0.0f);
-            for (int e = 0; e < kNumSliderTargets; ++e) {
-                EXPECT_EQ(r.sliderTarget[s][e], 0);
-                EXPECT_EQ(r.sliderFactor[s][e], 0.0f);
-            }
+            expectUnusedSlider(r, s, kClearedSlider);
         }
     }
     // Preset 0 uses sliders 0 to 3 only.
@@ -397,20 +323,10 @@ TEST(PresetFields, ChorusRecordsHoldTheBaselineWhereTheSheetsAreSilent) {
         EXPECT_EQ(r.filterFrequency[m], 40.0f);
         EXPECT_EQ(r.filterQ[m], 1.0f);
         EXPECT_EQ(r.timeSamples[m], 0.0f);
-        EXPECT_EQ(r.trackerMinLag[m], 40);
-        EXPECT_EQ(r.trackerMaxLag[m], 200);
-        EXPECT_EQ(r.trackerInterval[m], 1764.0f);
-        EXPECT_EQ(r.moduleWordA[m], 9);
-        EXPECT_EQ(r.moduleFloatA[m], 1.0f);
-        EXPECT_EQ(r.moduleWordB[m], 4);
+        expectBaseTrackerLags(r, m);
+        expectCarriedWords(r, m, {.wordA = 9, .wordB = 4, .floatA = 1.0f, .flagB = 1, .flagC = 0});
         EXPECT_EQ(r.moduleFlagA[m], 1);
-        EXPECT_EQ(r.moduleFlagB[m], 1);
-        EXPECT_EQ(r.moduleFlagC[m], 0);
-        for (int k = 0; k < kNumSlots; ++k) {
-            EXPECT_EQ(r.modType[m][k], modNone);
-            EXPECT_EQ(r.modTarget[m][k], (m + 1) % 8);
-            EXPECT_EQ(r.modAmount[m][k], 1.0f);
-        }
+        expectEmptySlots(r, m, static_cast<std::int16_t>((m + 1) % 8), 1.0f);
         for (int c = 0; c < kNumChannels; ++c) {
             EXPECT_EQ(r.outputRoute[m][c], 1);
             EXPECT_EQ(r.outputLevel[m][c], 1.0f);
@@ -426,15 +342,7 @@ TEST(PresetFields, ChorusRecordsHoldTheBaselineWhereTheSheetsAreSilent) {
 
     for (int p : {23, 27, 28, 29}) {
         SCOPED_TRACE(p);
-        const ourSettingsRecord& q = bank()[p];
-        EXPECT_STREQ(q.sliderLabel[5], "");
-        EXPECT_EQ(q.sliderMin[5], 0.0f);
-        EXPECT_EQ(q.sliderMax[5], 200.0f);
-        EXPECT_EQ(q.sliderValue[5], 1.0f);
-        for (int e = 0; e < kNumSliderTargets; ++e) {
-            EXPECT_EQ(q.sliderTarget[5][e], 0);
-            EXPECT_EQ(q.sliderFactor[5][e], 1.0f);
-        }
+        expectUnusedSlider(bank()[p], 5, {.min = 0.0f, .max = 200.0f, .value = 1.0f, .factor = 1.0f});
     }
 }
 

@@ -100,16 +100,6 @@ struct SliderWrite {
     float expected;
 };
 
-float fieldOf(const ourSettingsRecord& r, const std::string& field, int m, int i) {
-    if (field == "modAmount") return r.modAmount[m][i];
-    if (field == "outputLevel") return r.outputLevel[m][i];
-    if (field == "timeSamples") return r.timeSamples[m];
-    if (field == "oscFrequency") return r.oscFrequency[m];
-    if (field == "initialPhase") return r.initialPhase[m];
-    ADD_FAILURE() << "unknown field " << field;
-    return NAN;
-}
-
 TEST(PresetSliders, StoredValuesWriteTheModuleValuesOfTheSheets) {
     const SliderWrite cases[] = {
         // 3-Delay Chorus: "DelayMod 1&2" sends the negated value to slot 1, so M2 is swept against M1.
@@ -157,7 +147,7 @@ TEST(PresetSliders, StoredValuesWriteTheModuleValuesOfTheSheets) {
         if (belowError < std::fabs(r.sliderValue[c.slider] - c.sliderValue)) host.setParameter(c.slider, lo);
         host.process(Stereo(kBlock));
         EXPECT_NEAR(r.sliderValue[c.slider], c.sliderValue, 1e-5 * range);
-        const float got = fieldOf(r, c.field, c.module, c.index);
+        const float got = namedValue(r, c.field, c.module, c.index);
         EXPECT_NEAR(got, c.expected, 2e-6 * std::fabs(c.expected)) << got;
     }
 }

@@ -4,7 +4,11 @@
 #include <sndfile.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -149,6 +153,280 @@ Audio Plugin::render(const Audio& input, std::int32_t blockSize) {
     return out;
 }
 
+bool Plugin::seedNoise(std::uint64_t seed) {
+    constexpr std::int32_t kVendorSeedNoise = 0x51736564;  // 'Qsed'
+    return dispatch(effVendorSpecific, kVendorSeedNoise, static_cast<std::intptr_t>(seed)) == 1;
+}
+
+StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail) {
+    const std::size_t step = blockSize > 0 ? static_cast<std::size_t>(blockSize) : 512;
+    std::vector<float> inLeft(step), inRight(step), outLeft(step), outRight(step);
+    float* inputs[2] = {inLeft.data(), inRight.data()};
+    float* outputs[2] = {outLeft.data(), outRight.data()};
+    const auto process = [&](std::size_t n) {
+        effect_->processReplacing(effect_, inputs, outputs, static_cast<std::int32_t>(n));
+        output.write(outLeft.data(), outRight.data(), n);
+    };
+
+    StreamResult result;
+    for (std::size_t n; (n = input.read(inLeft.data(), inRight.data(), step)) > 0;) {
+        process(n);
+        result.inputFrames += n;
+    }
+    if (!tail.render) return result;
+
+    std::fill(inLeft.begin(), inLeft.end(), 0.0f);
+    std::fill(inRight.begin(), inRight.end(), 0.0f);
+    const double rate = static_cast<double>(input.sampleRate());
+    const std::intptr_t reported = dispatch(effGetTailSize);
+    if (reported > 1) {  // 1 says: no tail at all
+        for (std::size_t left = static_cast<std::size_t>(reported); left > 0;) {
+            const std::size_t n = std::min(step, left);
+            process(n);
+            left -= n;
+            result.tailFrames += n;
+        }
+        return result;
+    }
+    if (reported == 1) return result;
+    // No finite tail reported: render until a second stays below -120 dBFS, or the limit.
+    const auto limit = static_cast<std::size_t>(tail.maxEndlessSeconds * rate);
+    const auto quietNeeded = static_cast<std::size_t>(rate);
+    std::size_t quiet = 0;
+    while (result.tailFrames < limit && quiet < quietNeeded) {
+        const std::size_t n = std::min(step, limit - result.tailFrames);
+        process(n);
+        result.tailFrames += n;
+        for (std::size_t i = 0; i < n; ++i)
+            quiet = std::fabs(outLeft[i]) < 1e-6f && std::fabs(outRight[i]) < 1e-6f ? quiet + 1 : 0;
+    }
+    return result;
+}
+
+namespace {
+
+class FileReader final : public AudioReader {
+public:
+    explicit FileReader(const std::string& path) {
+        SF_INFO info{};
+        file_ = sf_open(path.c_str(), SFM_READ, &info);
+        if (!file_) throw std::runtime_error("cannot read " + path + ": " + sf_strerror(nullptr));
+        channels_ = static_cast<std::size_t>(info.channels);
+        sampleRate_ = static_cast<float>(info.samplerate);
+    }
+    ~FileReader() override { sf_close(file_); }
+    std::size_t read(float* left, float* right, std::size_t frames) override {
+        interleaved_.resize(frames * channels_);
+        const sf_count_t got = sf_readf_float(file_, interleaved_.data(), static_cast<sf_count_t>(frames));
+        const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            left[i] = interleaved_[i * channels_];
+            right[i] = interleaved_[i * channels_ + (channels_ > 1 ? 1 : 0)];
+        }
+        return n;
+    }
+
+private:
+    SNDFILE* file_ = nullptr;
+    std::size_t channels_ = 1;
+    std::vector<float> interleaved_;
+};
+
+class MemoryReader final : public AudioReader {
+public:
+    explicit MemoryReader(Audio audio) : audio_(std::move(audio)) { sampleRate_ = audio_.sampleRate; }
+    std::size_t read(float* left, float* right, std::size_t frames) override {
+        const std::size_t n = std::min(frames, audio_.frames() - at_);
+        std::copy_n(audio_.left.data() + at_, n, left);
+        std::copy_n(audio_.right.data() + at_, n, right);
+        at_ += n;
+        return n;
+    }
+
+private:
+    Audio audio_;
+    std::size_t at_ = 0;
+};
+
+// The file behind a written WAV of float samples. libsndfile writes its format chunk as 16 bytes, which
+// readers such as sox warn about for any format but integer PCM: a non-PCM format chunk carries the size of
+// its extension (cbSize, 0 here). This file inserts those two bytes after libsndfile's 16 and keeps every
+// later offset two bytes on, so that libsndfile sees the file it wrote and readers see a complete header.
+class WavWithExtensionSize {
+public:
+    explicit WavWithExtensionSize(const std::string& path) : file_(std::fopen(path.c_str(), "w+b")) {}
+    ~WavWithExtensionSize() {
+        if (file_) std::fclose(file_);
+    }
+    bool ok() const { return file_ != nullptr; }
+    bool close() {
+        const bool closed = file_ && std::fclose(file_) == 0;
+        file_ = nullptr;
+        return closed;
+    }
+
+    static SF_VIRTUAL_IO callbacks() {
+        SF_VIRTUAL_IO io{};
+        io.get_filelen = [](void* self) -> sf_count_t { return of(self).length(); };
+        io.seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t {
+            return of(self).seek(offset, whence);
+        };
+        io.read = [](void* data, sf_count_t count, void* self) -> sf_count_t {
+            return of(self).transfer(data, count, false);
+        };
+        io.write = [](const void* data, sf_count_t count, void* self) -> sf_count_t {
+            return of(self).transfer(const_cast<void*>(data), count, true);
+        };
+        io.tell = [](void* self) -> sf_count_t { return of(self).at_; };
+        return io;
+    }
+
+private:
+    static constexpr sf_count_t kFormatEnd = 36;  // RIFF header 12 + "fmt " chunk 8 + 16
+    static WavWithExtensionSize& of(void* self) { return *static_cast<WavWithExtensionSize*>(self); }
+    static sf_count_t physical(sf_count_t logical) { return logical < kFormatEnd ? logical : logical + 2; }
+
+    sf_count_t length() {
+        std::fseek(file_, 0, SEEK_END);
+        const sf_count_t size = std::ftell(file_);
+        return size > kFormatEnd ? size - 2 : size;
+    }
+    sf_count_t seek(sf_count_t offset, int whence) {
+        if (whence == SEEK_CUR) offset += at_;
+        else if (whence == SEEK_END) offset += length();
+        at_ = offset < 0 ? 0 : offset;
+        return at_;
+    }
+    // Reads or writes count bytes at the logical position, in at most two runs around the inserted bytes.
+    sf_count_t transfer(void* data, sf_count_t count, bool writing) {
+        auto* bytes = static_cast<unsigned char*>(data);
+        sf_count_t done = 0;
+        while (done < count) {
+            const sf_count_t logical = at_ + done;
+            const sf_count_t run = logical < kFormatEnd ? std::min(count - done, kFormatEnd - logical) : count - done;
+            if (writing && logical == 0 && run >= kFormatEnd) patchHeader(bytes);
+            std::fseek(file_, static_cast<long>(physical(logical)), SEEK_SET);
+            const std::size_t moved = writing ? std::fwrite(bytes + done, 1, static_cast<std::size_t>(run), file_)
+                                              : std::fread(bytes + done, 1, static_cast<std::size_t>(run), file_);
+            done += static_cast<sf_count_t>(moved);
+            if (moved != static_cast<std::size_t>(run)) break;
+            if (writing && logical + run == kFormatEnd) {
+                const unsigned char noExtension[2] = {0, 0};
+                std::fseek(file_, static_cast<long>(kFormatEnd), SEEK_SET);
+                std::fwrite(noExtension, 1, 2, file_);
+            }
+        }
+        at_ += done;
+        return done;
+    }
+    // The RIFF size grows by the two bytes and the format chunk's size becomes 18. libsndfile rewrites its
+    // header from offset 0 at the end, so this sees every version of it.
+    static void patchHeader(unsigned char* header) {
+        if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 12, "fmt ", 4) != 0 || header[16] != 16)
+            return;
+        std::uint32_t riff = 0;
+        std::memcpy(&riff, header + 4, 4);  // little-endian, as this machine
+        riff += 2;
+        std::memcpy(header + 4, &riff, 4);
+        header[16] = 18;
+    }
+
+    std::FILE* file_ = nullptr;
+    sf_count_t at_ = 0;
+};
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The libsndfile format for a file name: the major format whose extension it carries, with the first
+// sample type of float, 24-bit, 16-bit integer and Vorbis that libsndfile accepts for it.
+int formatForName(const std::string& path, int channels, int rate, std::string& name) {
+    const std::string ext = lowered(std::filesystem::path(path).extension().string());
+    if (ext.size() < 2) throw std::runtime_error("cannot tell the format of " + path + " without an extension (.wav, .flac, ...)");
+    int count = 0;
+    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+    for (int k = 0; k < count; ++k) {
+        SF_FORMAT_INFO major{};
+        major.format = k;
+        sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &major, sizeof major);
+        const std::string known = std::string(".") + (major.extension ? major.extension : "");
+        const bool aiff = known == ".aiff" && ext == ".aif";
+        const bool ogg = known == ".oga" && ext == ".ogg";
+        if (known != ext && !aiff && !ogg) continue;
+        for (const int subtype : {SF_FORMAT_FLOAT, SF_FORMAT_PCM_24, SF_FORMAT_PCM_16, SF_FORMAT_VORBIS}) {
+            SF_INFO info{};
+            info.channels = channels;
+            info.samplerate = rate;
+            info.format = major.format | subtype;
+            if (!sf_format_check(&info)) continue;
+            SF_FORMAT_INFO sub{};
+            sub.format = subtype;
+            sf_command(nullptr, SFC_GET_FORMAT_INFO, &sub, sizeof sub);
+            name = std::string(major.name) + ", " + sub.name;
+            return info.format;
+        }
+    }
+    throw std::runtime_error("cannot write " + path + ": no audio format for the extension " + ext +
+                             " (try .wav, .flac, .aiff or .ogg)");
+}
+
+}  // namespace
+
+std::unique_ptr<AudioReader> AudioReader::open(const std::string& path) { return std::make_unique<FileReader>(path); }
+
+std::unique_ptr<AudioReader> AudioReader::fromMemory(Audio audio) {
+    return std::make_unique<MemoryReader>(std::move(audio));
+}
+
+AudioWriter::AudioWriter(const std::string& path, float sampleRate) : path_(path) {
+    SF_INFO info{};
+    info.samplerate = static_cast<int>(std::lround(sampleRate));
+    info.channels = 2;
+    info.format = formatForName(path, info.channels, info.samplerate, formatName_);
+    SNDFILE* file = nullptr;
+    if (info.format == (SF_FORMAT_WAV | SF_FORMAT_FLOAT)) {
+        auto wav = std::make_shared<WavWithExtensionSize>(path);
+        if (!wav->ok()) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+        SF_VIRTUAL_IO io = WavWithExtensionSize::callbacks();
+        file = sf_open_virtual(&io, SFM_WRITE, &info, wav.get());
+        wav_ = wav;
+    } else {
+        file = sf_open(path.c_str(), SFM_WRITE, &info);
+    }
+    if (!file) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
+    // The peak chunk carries the time of writing: without it, the same render gives the same file.
+    sf_command(file, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    // Float data is written as it is, without scaling; integer formats clip at full scale.
+    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    file_ = file;
+}
+
+AudioWriter::~AudioWriter() {
+    if (file_) sf_close(static_cast<SNDFILE*>(file_));
+}
+
+void AudioWriter::write(const float* left, const float* right, std::size_t frames) {
+    interleaved_.resize(frames * 2);
+    for (std::size_t i = 0; i < frames; ++i) {
+        interleaved_[2 * i] = left[i];
+        interleaved_[2 * i + 1] = right[i];
+    }
+    const sf_count_t written =
+        sf_writef_float(static_cast<SNDFILE*>(file_), interleaved_.data(), static_cast<sf_count_t>(frames));
+    if (written != static_cast<sf_count_t>(frames)) throw std::runtime_error("short write to " + path_);
+}
+
+void AudioWriter::close() {
+    if (!file_) return;
+    const int status = sf_close(static_cast<SNDFILE*>(file_));
+    file_ = nullptr;
+    if (status != 0) throw std::runtime_error("cannot finish " + path_ + ": " + sf_error_number(status));
+    if (wav_ && !static_cast<WavWithExtensionSize*>(wav_.get())->close())
+        throw std::runtime_error("cannot finish " + path_ + ": " + std::strerror(errno));
+}
+
 Audio testSignal(float sampleRate) {
     Audio a;
     a.sampleRate = sampleRate;
@@ -176,40 +454,25 @@ Audio testSignal(float sampleRate) {
 }
 
 Audio readAudio(const std::string& path) {
-    SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) throw std::runtime_error("cannot read " + path + ": " + sf_strerror(nullptr));
-    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t got = sf_readf_float(file, interleaved.data(), info.frames);
-    sf_close(file);
+    const std::unique_ptr<AudioReader> reader = AudioReader::open(path);
     Audio a;
-    a.sampleRate = static_cast<float>(info.samplerate);
-    const auto frames = static_cast<std::size_t>(got);
-    const auto channels = static_cast<std::size_t>(info.channels);
-    a.left.resize(frames);
-    a.right.resize(frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        a.left[i] = interleaved[i * channels];
-        a.right[i] = interleaved[i * channels + (channels > 1 ? 1 : 0)];
+    a.sampleRate = reader->sampleRate();
+    constexpr std::size_t kStep = 65536;
+    for (std::size_t n = kStep; n == kStep;) {
+        const std::size_t at = a.frames();
+        a.left.resize(at + kStep);
+        a.right.resize(at + kStep);
+        n = reader->read(a.left.data() + at, a.right.data() + at, kStep);
+        a.left.resize(at + n);
+        a.right.resize(at + n);
     }
     return a;
 }
 
 void writeWav(const std::string& path, const Audio& audio) {
-    SF_INFO info{};
-    info.samplerate = static_cast<int>(std::lround(audio.sampleRate));
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
-    std::vector<float> interleaved(audio.frames() * 2);
-    for (std::size_t i = 0; i < audio.frames(); ++i) {
-        interleaved[2 * i] = audio.left[i];
-        interleaved[2 * i + 1] = audio.right[i];
-    }
-    const sf_count_t written = sf_writef_float(file, interleaved.data(), static_cast<sf_count_t>(audio.frames()));
-    sf_close(file);
-    if (written != static_cast<sf_count_t>(audio.frames())) throw std::runtime_error("short write to " + path);
+    AudioWriter writer(path, audio.sampleRate);
+    writer.write(audio.left.data(), audio.right.data(), audio.frames());
+    writer.close();
 }
 
 std::vector<std::uint8_t> readFile(const std::string& path) {

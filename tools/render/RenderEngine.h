@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +36,59 @@ struct ProgramEntry {
     std::string category;  // from the bank's records when the plug-in hands out a bank chunk; else empty
 };
 
+// Audio read block by block: a file through libsndfile (a mono file feeds both channels; of more than two
+// channels the first two), or audio held in memory.
+class AudioReader {
+public:
+    virtual ~AudioReader() = default;
+    float sampleRate() const { return sampleRate_; }
+    // Fills up to frames frames of left and right; returns how many it filled, 0 at the end.
+    virtual std::size_t read(float* left, float* right, std::size_t frames) = 0;
+
+    // Throws std::runtime_error when the file cannot be read.
+    static std::unique_ptr<AudioReader> open(const std::string& path);
+    static std::unique_ptr<AudioReader> fromMemory(Audio audio);
+
+protected:
+    float sampleRate_ = 44100.0f;
+};
+
+// Audio written block by block in the format the file name's extension names, as libsndfile knows it: 32-bit
+// float where the format has it, else the widest integer samples it takes (24-bit FLAC, for one).
+class AudioWriter {
+public:
+    // Throws std::runtime_error for an extension libsndfile knows no format for, or a file it cannot create.
+    AudioWriter(const std::string& path, float sampleRate);
+    ~AudioWriter();
+    AudioWriter(const AudioWriter&) = delete;
+    AudioWriter& operator=(const AudioWriter&) = delete;
+    void write(const float* left, const float* right, std::size_t frames);
+    // Finishes the file (headers, sizes); throws when it cannot.
+    void close();
+    // What the file holds, e.g. "WAV (Microsoft), 32 bit float".
+    const std::string& formatName() const { return formatName_; }
+
+private:
+    void* file_ = nullptr;
+    std::shared_ptr<void> wav_;  // the file behind a float WAV, kept open until the end
+    std::vector<float> interleaved_;
+    std::string path_;
+    std::string formatName_;
+};
+
+// What follows the input: nothing, or the tail the plug-in reports. A plug-in that reports no finite tail
+// (feedback, or sound of its own) is rendered until its output stays below -120 dBFS for a second, at most
+// maxEndlessSeconds.
+struct TailOptions {
+    bool render = true;
+    double maxEndlessSeconds = 10.0;
+};
+
+struct StreamResult {
+    std::size_t inputFrames = 0;
+    std::size_t tailFrames = 0;
+};
+
 class Plugin {
 public:
     // Throws std::runtime_error when the library cannot be loaded or gives no effect.
@@ -57,6 +111,11 @@ public:
     void prepare(const RenderOptions& options);
     // Renders in blocks of blockSize frames; the output has the input's length and rate.
     Audio render(const Audio& input, std::int32_t blockSize);
+    // Renders the reader through the writer in blocks of blockSize frames, then the tail (silence in); memory
+    // is bounded by the block, not by the file.
+    StreamResult stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail);
+    // Seeds the plug-in's noise source (its vendor call), so that a render that uses noise can be repeated.
+    bool seedNoise(std::uint64_t seed);
 
 private:
     void* library_ = nullptr;
@@ -66,9 +125,9 @@ private:
 // A short built-in signal: an impulse, a half second of two sines (440 Hz left, 660 Hz right), a rising
 // sweep, then silence for the tail; 2.5 seconds in all.
 Audio testSignal(float sampleRate);
-// WAV (or any file libsndfile reads): a mono file feeds both channels; more than two channels: the first two.
+// A whole file through AudioReader, into memory (tests and benchmarks; the tool streams).
 Audio readAudio(const std::string& path);
-// 32-bit float WAV, so that the plug-in's output is kept exactly.
+// A whole file through AudioWriter: a .wav name gives 32-bit float, so that the plug-in's output is kept exactly.
 void writeWav(const std::string& path, const Audio& audio);
 std::vector<std::uint8_t> readFile(const std::string& path);
 

@@ -1,10 +1,15 @@
-// qelvane-render: hear Qelvane without a workstation. Loads the plug-in as a host does and renders a WAV
-// file (or a built-in test signal) through one of its programs.
+// qelvane-render: hear Qelvane without a workstation. Loads the plug-in as a host does and renders an audio
+// file (or a built-in test signal) through one of its programs, block by block, followed by the tail the
+// plug-in reports.
+#include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/render/RenderEngine.h"
@@ -22,7 +27,11 @@ void usage(FILE* out) {
                  "  -r, --rate HZ          sample rate (default: the input's, else 44100)\n"
                  "  -b, --block N          block size in frames (default 512)\n"
                  "  -i, --input FILE       input audio; without it a built-in 2.5 s test signal\n"
-                 "  -o, --output FILE      output WAV, 32-bit float (default qelvane-out.wav)\n"
+                 "  -o, --output FILE      output file; its extension names the format: .wav (32-bit float),\n"
+                 "                         .flac (24-bit), .aiff, .ogg, ... (default qelvane-out.wav)\n"
+                 "      --no-tail          stop with the input; by default the tail the plug-in reports follows\n"
+                 "                         it (silence in), at most 10 s where it reports none that ends\n"
+                 "      --seed N           seed the noise source, so that a render that uses noise repeats\n"
                  "  -l, --list             list the programs by category and exit\n"
                  "      --plugin PATH      the plug-in to load (default: the one built with this tool)\n"
                  "  -h, --help             this text\n");
@@ -46,7 +55,14 @@ int main(int argc, char** argv) {
     std::string programArg, chunkPath, inputPath, outputPath = "qelvane-out.wav";
     std::optional<float> rate;
     qelrender::RenderOptions options;
+    qelrender::TailOptions tail;
+    std::optional<std::uint64_t> seed;
     bool list = false;
+
+    if (argc < 2) {
+        usage(stderr);
+        return 2;
+    }
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -66,9 +82,11 @@ int main(int argc, char** argv) {
             const std::string text = value();
             const auto eq = text.find('=');
             double index = 0.0, v = 0.0;
-            if (eq == std::string::npos || !parseNumber(text.substr(0, eq).c_str(), index) ||
-                !parseNumber(text.substr(eq + 1).c_str(), v) || index < 0 || index > 5 || index != std::floor(index))
+            if (eq == std::string::npos || !parseNumber(text.substr(0, eq).c_str(), index) || index < 0 ||
+                index > 5 || index != std::floor(index))
                 fail("a parameter is given as INDEX=VALUE with INDEX 0 to 5: " + text);
+            if (!parseNumber(text.substr(eq + 1).c_str(), v) || !(v >= 0.0 && v <= 1.0))
+                fail("a parameter value must be a number from 0 to 1: " + text);
             options.parameters.emplace_back(static_cast<std::int32_t>(index), static_cast<float>(v));
         } else if (arg == "-c" || arg == "--chunk") {
             chunkPath = value();
@@ -84,6 +102,16 @@ int main(int argc, char** argv) {
             inputPath = value();
         } else if (arg == "-o" || arg == "--output") {
             outputPath = value();
+        } else if (arg == "--no-tail") {
+            tail.render = false;
+        } else if (arg == "--seed") {
+            const char* text = value();
+            char* end = nullptr;
+            errno = 0;
+            const unsigned long long n = std::strtoull(text, &end, 10);
+            if (end == text || *end != 0 || errno != 0 || text[0] == '-')
+                fail(std::string("the seed must be a whole number from 0 to 2^64-1: ") + text);
+            seed = n;
         } else if (arg == "--plugin") {
             plugin = value();
         } else {
@@ -111,19 +139,23 @@ int main(int argc, char** argv) {
         }
         if (!chunkPath.empty()) {
             options.chunk = qelrender::readFile(chunkPath);
+            if (options.chunk.empty()) fail("the chunk file " + chunkPath + " is empty");
             options.chunkIsProgram = options.chunk.size() == kProgramChunkSize;
         }
-        qelrender::Audio input = inputPath.empty() ? qelrender::testSignal(rate.value_or(44100.0f))
-                                                   : qelrender::readAudio(inputPath);
-        if (rate && !inputPath.empty() && *rate != input.sampleRate)
+        std::unique_ptr<qelrender::AudioReader> input =
+            inputPath.empty() ? qelrender::AudioReader::fromMemory(qelrender::testSignal(rate.value_or(44100.0f)))
+                              : qelrender::AudioReader::open(inputPath);
+        if (rate && !inputPath.empty() && *rate != input->sampleRate())
             std::fprintf(stderr, "qelvane-render: rendering at %g Hz; the input is not resampled\n", *rate);
-        options.sampleRate = rate.value_or(input.sampleRate);
-        input.sampleRate = options.sampleRate;
+        options.sampleRate = rate.value_or(input->sampleRate());
         effect.prepare(options);
-        const qelrender::Audio output = effect.render(input, options.blockSize);
-        qelrender::writeWav(outputPath, output);
-        std::printf("wrote %s: %zu frames at %g Hz\n", outputPath.c_str(), output.frames(),
-                    static_cast<double>(output.sampleRate));
+        qelrender::AudioWriter output(outputPath, options.sampleRate);
+        if (seed && !effect.seedNoise(*seed)) fail("the plug-in takes no noise seed");
+        const qelrender::StreamResult result = effect.stream(*input, output, options.blockSize, tail);
+        output.close();
+        std::printf("wrote %s (%s): %zu frames at %g Hz, %zu of them tail\n", outputPath.c_str(),
+                    output.formatName().c_str(), result.inputFrames + result.tailFrames,
+                    static_cast<double>(options.sampleRate), result.tailFrames);
     } catch (const std::exception& e) {
         fail(e.what());
     }

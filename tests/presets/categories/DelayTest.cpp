@@ -3,38 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kFirst = 30;
 constexpr int kCount = 24;
 
 // Records 30 to 53, written into a bank whose bytes were not zero.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kFirst + kCount);
-        std::memset(b.data(), 0x5A, b.size() * sizeof(ourSettingsRecord));
-        LoadDelayPresets(b.data(), kFirst);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0x5A, {{LoadDelayPresets, kFirst, kFirst + kCount}});
     return records;
 }
 
 TEST(DelayPresets, TheCategoryRowNamesTheLoaderOfPrograms30To53) {
-    const presets::CategoryRow& row = presets::kCategories[2];
-    EXPECT_STREQ(row.name, "Delay");
-    EXPECT_EQ(row.firstPreset, 30);
-    EXPECT_EQ(row.presetCount, 24);
-    EXPECT_EQ(row.loader, &LoadDelayPresets);
+    expectCategoryRow({2, "Delay", 30, 24, LoadDelayPresets});
     std::vector<ourSettingsRecord> b(kFirst + kCount);
     EXPECT_EQ(LoadDelayPresets(b.data(), 30), 54);
 }
@@ -117,13 +108,6 @@ TEST(DelayPresets, EveryProgramHoldsTheNameDescriptionAndSliceLengthOfItsSheet) 
     }
 }
 
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
-
 TEST(DelayPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
         {30, 0, 1, sourceStereoInput, kindNone, 1, 1, 1.6999999f, 1.6999999f},
@@ -165,17 +149,7 @@ TEST(DelayPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {45, 0, 0, sourceLeftInput, kindNone, 1, 1, 1, 1},
         {47, 7, 0, sourceLeftInput, kindNone, 1, 1, 1, 1},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases);
 }
 
 // Exactly the modules of each sheet's table are on.
@@ -191,13 +165,6 @@ TEST(DelayPresets, OnlyTheModulesOfTheSheetsAreOn) {
             EXPECT_EQ(bank()[program].moduleEnabled[m], (mask >> m) & 1u) << "program " << program << " module " << m;
     }
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct SettingCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(DelayPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
@@ -262,10 +229,7 @@ TEST(DelayPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {52, 2, &R::timeSamples, 16378.74f},
         {53, 1, &R::timeSamples, 10919.16f},
     };
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
 
 // The pitch tracker of "PitchTrk->SitarDrone" holds its lags; its phase and pitch are running state.
@@ -278,17 +242,8 @@ TEST(DelayPresets, ThePitchTrackerHoldsItsLagsAndNoRunningState) {
         EXPECT_EQ(r.trackedPitch[2][c], 0.0f);
     }
     // Every other module keeps the baseline lags.
-    EXPECT_EQ(r.trackerMinLag[1], 40);
-    EXPECT_EQ(r.trackerMaxLag[1], 200);
-    EXPECT_EQ(r.trackerInterval[1], 1764.0f);
+    expectBaseTrackerLags(r, 1);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(DelayPresets, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -344,26 +299,8 @@ TEST(DelayPresets, SlotsHoldTheirTypeTargetAndAmount) {
         {53, 1, 0, modAudioInput, 1, 0.38f},
         {53, 0, 0, modNone, 1, 1},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct Entry {
-    int m;
-    ModuleField field;
-    float factor;
-};
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<Entry> targets;
-};
 
 TEST(DelayPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -489,24 +426,7 @@ TEST(DelayPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {47, 5, "", 0, 200, 1, {}},
         {51, 5, "", 0, 200, 1, {}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            if (e < c.targets.size()) {
-                EXPECT_EQ(r.sliderTarget[c.s][e], fieldCode(c.targets[e].m, c.targets[e].field));
-                EXPECT_EQ(r.sliderFactor[c.s][e], c.targets[e].factor);
-            } else {
-                EXPECT_EQ(r.sliderTarget[c.s][e], 0);
-                EXPECT_EQ(r.sliderFactor[c.s][e], 1.0f);
-            }
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
 }
 
 // Which sliders are in use, program by program (bit s for slider s).
@@ -542,12 +462,8 @@ TEST(DelayPresets, FieldsNoSheetGivesHoldTheBaseline) {
             EXPECT_EQ(r.quantizeStep[m], 1.0f);
             EXPECT_EQ(r.envelopeDecay[m], 0.98f);
             EXPECT_EQ(r.envelopeThreshold[m], 0.0f);
-            EXPECT_EQ(r.moduleWordA[m], 9);
-            EXPECT_EQ(r.moduleWordB[m], 4);
-            EXPECT_EQ(r.moduleFloatA[m], 1.0f);
+            expectCarriedWords(r, m, {.wordA = 9, .wordB = 4, .floatA = 1.0f, .flagB = 1, .flagC = 0});
             EXPECT_EQ(r.moduleFlagA[m], 1);
-            EXPECT_EQ(r.moduleFlagB[m], 1);
-            EXPECT_EQ(r.moduleFlagC[m], 0);
             for (int c = 0; c < kNumChannels; ++c) {
                 EXPECT_EQ(r.channelFlagA[m][c], 1);
                 EXPECT_EQ(r.gainModCount[m][c], 0);
@@ -558,11 +474,7 @@ TEST(DelayPresets, FieldsNoSheetGivesHoldTheBaseline) {
                 EXPECT_EQ(r.timeSamples[m], 0.0f);
                 EXPECT_EQ(r.filterFrequency[m], 40.0f);
                 EXPECT_EQ(r.powerExponent[m], 40.0f);
-                for (int k = 0; k < kNumSlots; ++k) {
-                    EXPECT_EQ(r.modType[m][k], modNone);
-                    EXPECT_EQ(r.modTarget[m][k], (m + 1) % kNumModules);
-                    EXPECT_EQ(r.modAmount[m][k], 1.0f);
-                }
+                expectEmptySlots(r, m, static_cast<std::int16_t>((m + 1) % kNumModules), 1.0f);
             }
         }
     }

@@ -4,31 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
-#include <iterator>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kFirstFilterUtility = 91;
 constexpr int kFirstFlanger = 108;
 constexpr int kEnd = 123;
 
 // The two categories' records, written into a bank whose bytes were not cleared.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kEnd + 1);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadFilterUtilitiesPresets(b.data(), kFirstFilterUtility), kFirstFlanger);
-        EXPECT_EQ(LoadFlangerPresets(b.data(), kFirstFlanger), kEnd);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadFilterUtilitiesPresets, kFirstFilterUtility, kFirstFlanger},
+                                                  {LoadFlangerPresets, kFirstFlanger, kEnd}});
     return records;
 }
 
@@ -45,39 +40,12 @@ const char* const kFlangerNames[] = {
 };
 
 TEST(FilterUtilities, TheCategoryRowAndTheProgramNamesAreTheSheets) {
-    const presets::CategoryRow& row = presets::kCategories[6];
-    EXPECT_STREQ(row.name, "Filter Utilities");
-    EXPECT_EQ(row.firstPreset, 91);
-    EXPECT_EQ(row.presetCount, 17);
-    EXPECT_EQ(row.loader, &LoadFilterUtilitiesPresets);
-    ASSERT_EQ(std::size(kFilterUtilityNames), 17u);
-    for (int i = 0; i < 17; ++i) {
-        SCOPED_TRACE(kFirstFilterUtility + i);
-        EXPECT_STREQ(bank()[kFirstFilterUtility + i].programName, kFilterUtilityNames[i]);
-        EXPECT_STREQ(bank()[kFirstFilterUtility + i].categoryName, "Filter Utilities");
-    }
+    expectCategory(bank(), {6, "Filter Utilities", 91, 17, LoadFilterUtilitiesPresets}, kFilterUtilityNames);
 }
 
 TEST(Flanger, TheCategoryRowAndTheProgramNamesAreTheSheets) {
-    const presets::CategoryRow& row = presets::kCategories[7];
-    EXPECT_STREQ(row.name, "Flanger");
-    EXPECT_EQ(row.firstPreset, 108);
-    EXPECT_EQ(row.presetCount, 15);
-    EXPECT_EQ(row.loader, &LoadFlangerPresets);
-    ASSERT_EQ(std::size(kFlangerNames), 15u);
-    for (int i = 0; i < 15; ++i) {
-        SCOPED_TRACE(kFirstFlanger + i);
-        EXPECT_STREQ(bank()[kFirstFlanger + i].programName, kFlangerNames[i]);
-        EXPECT_STREQ(bank()[kFirstFlanger + i].categoryName, "Flanger");
-    }
+    expectCategory(bank(), {7, "Flanger", 108, 15, LoadFlangerPresets}, kFlangerNames);
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
 
 TEST(FilterUtilitiesAndFlanger, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
@@ -123,29 +91,12 @@ TEST(FilterUtilitiesAndFlanger, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {122, 5, 1, sourceRightInput, kindNone, 0, 1, 0, 1.1999999f},
         {122, 6, 1, sourceNone, kindDelay, 0, 1, 0, 1.1999999f},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases);
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(FilterUtilitiesAndFlanger, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {92, 1, &R::timeSamples, 141.12001f},
         {92, 6, &R::filterFrequency, 350},
         {92, 6, &R::filterQ, 0.1f},
@@ -202,18 +153,8 @@ TEST(FilterUtilitiesAndFlanger, ModulesHoldTheSettingsTheirSheetsGive) {
         {122, 0, &R::oscFrequency, 0.59999996f},  // slider 0 stands at 0.6
         {122, 4, &R::oscFrequency, 0.29999998f},  // slider 1 stands at 0.3
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(FilterUtilitiesAndFlanger, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -259,21 +200,8 @@ TEST(FilterUtilitiesAndFlanger, SlotsHoldTheirTypeTargetAndAmount) {
         {122, 2, 0, modAudioInput, 1, 1.25f},
         {122, 6, 0, modAudioInput, 5, 1.25f},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(FilterUtilitiesAndFlanger, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -326,20 +254,7 @@ TEST(FilterUtilitiesAndFlanger, SlidersHoldTheirLabelRangeValueAndTargets) {
         {122, 1, "RFlange Rate hz", 0.03f, 1, 0.3f, {{136, 1}}},
         {122, 4, "Output Volume", 0, 200, 120, {{63, 1}, {93, 1}, {184, 1}, {214, 1}}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            const bool listed = e < c.targets.size();
-            EXPECT_EQ(r.sliderTarget[c.s][e], listed ? c.targets[e].first : 0);
-            EXPECT_EQ(r.sliderFactor[c.s][e], listed ? c.targets[e].second : 0.0f);
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsZero});
 }
 
 TEST(FilterUtilitiesAndFlanger, ProgramsUseTheSlidersTheirSheetsList) {
@@ -359,7 +274,7 @@ TEST(FilterUtilitiesAndFlanger, ProgramsUseTheSlidersTheirSheetsList) {
 }
 
 TEST(FilterUtilitiesAndFlanger, DescriptionsKeepEveryBlankAndQuote) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {91, "Second-order bandpass filter. "},
         {92, "Simple physical model of an 11\" cardboard tube. Feedback controls the resonance of the comb filter; "
              "delay time varies length of tube."},
@@ -382,7 +297,7 @@ TEST(FilterUtilitiesAndFlanger, DescriptionsKeepEveryBlankAndQuote) {
         {119, "Gentle tape flange.  Use for vocals, etc."},
         {121, "Double flange for vocals"},
     };
-    for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+    expectDescriptions(bank(), cases);
 }
 
 // What the sheets leave out is the cleared record: the header, the engine's counters and the carried words
@@ -406,12 +321,8 @@ TEST(FilterUtilitiesAndFlanger, EveryFieldTheSheetsLeaveOutIsCleared) {
                 EXPECT_EQ(r.initialPhase[m], 0.0f);
             }
             EXPECT_EQ(r.rateUnitApplied[m], 0);
-            EXPECT_EQ(r.moduleWordA[m], 0);
-            EXPECT_EQ(r.moduleWordB[m], 0);
-            EXPECT_EQ(r.moduleFloatA[m], 0.0f);
+            expectCarriedWords(r, m, {.wordA = 0, .wordB = 0, .floatA = 0.0f, .flagB = 0, .flagC = 0});
             EXPECT_EQ(r.moduleFlagA[m], 0);
-            EXPECT_EQ(r.moduleFlagB[m], 0);
-            EXPECT_EQ(r.moduleFlagC[m], 0);
             EXPECT_EQ(r.trackerMinLag[m], 0);
             EXPECT_EQ(r.trackerMaxLag[m], 0);
             EXPECT_EQ(r.quantizeStep[m], 0.0f);
@@ -445,15 +356,7 @@ TEST(FilterUtilitiesAndFlanger, EveryFieldTheSheetsLeaveOutIsCleared) {
         }
         for (int s = 0; s < kNumSliders; ++s) {
             if (r.sliderTarget[s][0] != 0) continue;
-            SCOPED_TRACE(s);
-            EXPECT_STREQ(r.sliderLabel[s], "");
-            EXPECT_EQ(r.sliderMin[s], 0.0f);
-            EXPECT_EQ(r.sliderMax[s], 0.0f);
-            EXPECT_EQ(r.sliderValue[s], 0.0f);
-            for (int e = 0; e < kNumSliderTargets; ++e) {
-                EXPECT_EQ(r.sliderTarget[s][e], 0);
-                EXPECT_EQ(r.sliderFactor[s][e], 0.0f);
-            }
+            expectUnusedSlider(r, s, kClearedSlider);
         }
     }
 }

@@ -2,7 +2,6 @@
 // the stored fields of the sheets. Floats are written as the sheets' decimals and compared bit for bit.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -11,44 +10,31 @@
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr long kFirst = 129;
 constexpr long kCount = 9;
 
-std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
-
 // The category written into a bank that held other bytes before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kNumPrograms);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadModularSynthPresets(b.data(), kFirst), kFirst + kCount);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadModularSynthPresets, kFirst, kFirst + kCount}});
     return records;
 }
 
 TEST(ModularSynthPrograms, FillTheirCategoryRowUnderTheirNames) {
-    const presets::CategoryRow& row = presets::kCategories[9];
-    EXPECT_STREQ(row.name, "Modular Synth");
-    EXPECT_EQ(row.firstPreset, kFirst);
-    EXPECT_EQ(row.presetCount, kCount);
-    EXPECT_EQ(row.loader, &LoadModularSynthPresets);
-
     const char* const names[kCount] = {
         "Diminished S/H",    "Full Wave Rectifier", "Infinite Clipper", "Phase Mod Alt Tones", "PhaseShape OverMod",
         "Sample/Hold Tones", "Saw Harmonics",       "Square Harmonics", "Swept Aliasing",
     };
-    for (long i = 0; i < kCount; ++i) {
-        EXPECT_STREQ(bank()[kFirst + i].programName, names[i]) << kFirst + i;
-        EXPECT_STREQ(bank()[kFirst + i].categoryName, "Modular Synth") << kFirst + i;
-    }
+    expectCategory(bank(), {9, "Modular Synth", kFirst, kCount, LoadModularSynthPresets}, names);
 }
 
 TEST(ModularSynthPrograms, HoldTheDescriptionsOfTheirSheets) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {129, "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization "
               "interval."},
         {130, "Full Wave Rectifier. The negative part of the waveform is inverted to become positive."},
@@ -63,83 +49,47 @@ TEST(ModularSynthPrograms, HoldTheDescriptionsOfTheirSheets) {
               "wave. Note it has odd harmonics only."},
         {137, "Harsh aliasing sounds produced by sweeping a very short sample/hold time."},
     };
-    for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+    expectDescriptions(bank(), cases);
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t source, kind, rateUnit;
-    std::uint16_t route0, route1;
-    float level0, level1;  // read only where the route is on
-};
 
 // Every module with a row; the others are off.
 TEST(ModularSynthPrograms, EnableTheModulesOfTheirTablesOnly) {
     const ModuleCase cases[] = {
-        {129, 0, sourceNoise, kindSampleHold, rateHertz, 0, 0, 0, 0},
-        {129, 1, sourceSine, kindQuantizer, rateHertz, 0, 0, 0, 0},
-        {129, 2, sourceNone, kindPower, rateHertz, 1, 1, 0.25f, 0.25f},
-        {130, 0, sourceStereoInput, kindPower, rateHertz, 1, 1, 1, 1},
-        {131, 0, sourceStereoInput, kindNone, rateHertz, 0, 0, 0, 0},
-        {131, 1, sourceNone, kindNone, rateHertz, 0, 0, 0, 0},
-        {131, 2, sourceNone, kindNone, rateHertz, 0, 0, 0, 0},
-        {131, 4, sourceNone, kindNone, rateHertz, 0, 0, 0, 0},
-        {131, 5, sourceNone, kindPower, rateHertz, 1, 1, 0.14999999f, 0.14999999f},
-        {131, 6, sourceStereoInput, kindNone, rateHertz, 1, 1, 0, 0},  // the dry input, routed at level 0
-        {132, 0, sourceSine, kindPhaseSkew, rateHertz, 1, 1, 0.099999994f, 0.099999994f},
-        {132, 1, sourceSine, kindNone, rateHertz, 0, 0, 0, 0},
-        {133, 0, sourceSine, kindDcOffset, rateHertz, 0, 0, 0, 0},
-        {133, 1, sourceSine, kindPhaseSkew, rateHertz, 1, 1, 0.049999997f, 0.049999997f},
-        {133, 2, sourceSine, kindNone, rateOther, 0, 0, 0, 0},
-        {134, 0, sourceSine, kindSampleHold, rateHertz, 0, 0, 0, 0},
-        {134, 1, sourceSine, kindNone, rateHertz, 1, 1, 0.17999999f, 0.17999999f},
-        {135, 0, sourceTriangle, kindDcOffset, rateHertz, 0, 0, 0, 0},
-        {135, 1, sourceSawtooth, kindBandpass, rateHertz, 1, 1, 0.9f, 0.9f},
-        {136, 0, sourceTriangle, kindDcOffset, rateHertz, 0, 0, 0, 0},
-        {136, 1, sourceSquare, kindBandpass, rateHertz, 1, 1, 0.5f, 0.5f},
-        {137, 0, sourceSine, kindNone, rateHertz, 0, 0, 0, 0},
-        {137, 1, sourceStereoInput, kindSampleHold, rateHertz, 1, 1, 0.39999998f, 0.39999998f},
+        {129, 0, 1, sourceNoise, kindSampleHold, 0, 0, 0, 0, rateHertz},
+        {129, 1, 1, sourceSine, kindQuantizer, 0, 0, 0, 0, rateHertz},
+        {129, 2, 1, sourceNone, kindPower, 1, 1, 0.25f, 0.25f, rateHertz},
+        {130, 0, 1, sourceStereoInput, kindPower, 1, 1, 1, 1, rateHertz},
+        {131, 0, 1, sourceStereoInput, kindNone, 0, 0, 0, 0, rateHertz},
+        {131, 1, 1, sourceNone, kindNone, 0, 0, 0, 0, rateHertz},
+        {131, 2, 1, sourceNone, kindNone, 0, 0, 0, 0, rateHertz},
+        {131, 4, 1, sourceNone, kindNone, 0, 0, 0, 0, rateHertz},
+        {131, 5, 1, sourceNone, kindPower, 1, 1, 0.14999999f, 0.14999999f, rateHertz},
+        {131, 6, 1, sourceStereoInput, kindNone, 1, 1, 0, 0, rateHertz},  // the dry input, routed at level 0
+        {132, 0, 1, sourceSine, kindPhaseSkew, 1, 1, 0.099999994f, 0.099999994f, rateHertz},
+        {132, 1, 1, sourceSine, kindNone, 0, 0, 0, 0, rateHertz},
+        {133, 0, 1, sourceSine, kindDcOffset, 0, 0, 0, 0, rateHertz},
+        {133, 1, 1, sourceSine, kindPhaseSkew, 1, 1, 0.049999997f, 0.049999997f, rateHertz},
+        {133, 2, 1, sourceSine, kindNone, 0, 0, 0, 0, rateOther},
+        {134, 0, 1, sourceSine, kindSampleHold, 0, 0, 0, 0, rateHertz},
+        {134, 1, 1, sourceSine, kindNone, 1, 1, 0.17999999f, 0.17999999f, rateHertz},
+        {135, 0, 1, sourceTriangle, kindDcOffset, 0, 0, 0, 0, rateHertz},
+        {135, 1, 1, sourceSawtooth, kindBandpass, 1, 1, 0.9f, 0.9f, rateHertz},
+        {136, 0, 1, sourceTriangle, kindDcOffset, 0, 0, 0, 0, rateHertz},
+        {136, 1, 1, sourceSquare, kindBandpass, 1, 1, 0.5f, 0.5f, rateHertz},
+        {137, 0, 1, sourceSine, kindNone, 0, 0, 0, 0, rateHertz},
+        {137, 1, 1, sourceStereoInput, kindSampleHold, 1, 1, 0.39999998f, 0.39999998f, rateHertz},
     };
-    for (int p = kFirst; p < kFirst + kCount; ++p) {
-        for (int m = 0; m < kNumModules; ++m) {
-            SCOPED_TRACE(testing::Message() << "program " << p << " module " << m);
-            const ourSettingsRecord& r = bank()[p];
-            const ModuleCase* row = nullptr;
-            for (const ModuleCase& c : cases)
-                if (c.program == p && c.m == m) row = &c;
-            if (row == nullptr) {
-                EXPECT_EQ(r.moduleEnabled[m], 0);
-                continue;
-            }
-            EXPECT_EQ(r.moduleEnabled[m], 1);
-            EXPECT_EQ(r.moduleSource[m], row->source);
-            EXPECT_EQ(r.moduleKind[m], row->kind);
-            EXPECT_EQ(r.rateUnit[m], row->rateUnit);
-            EXPECT_EQ(r.outputRoute[m][0], row->route0);
-            EXPECT_EQ(r.outputRoute[m][1], row->route1);
-            if (row->route0 != 0) {
-                EXPECT_EQ(bits(r.outputLevel[m][0]), bits(row->level0));
-            }
-            if (row->route1 != 0) {
-                EXPECT_EQ(bits(r.outputLevel[m][1]), bits(row->level1));
-            }
-        }
-    }
+    // A level is read only where its channel is routed.
+    expectModules(bank(), cases, {.levelsWhereRouted = true});
+    expectModulesWithoutARowAreOff(bank(), cases, programRange(kFirst, kFirst + kCount));
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 // The module settings. Several oscillators run at frequencies their sliders do not show: 439.99988 Hz
 // while "Center Freq hz" and "Carrier Freq hz" read 440, 130.81274 Hz while "Saw Freq Hz" and
 // "Square Freq Hz" read 130.8; the stored ones hold until a slider moves.
 TEST(ModularSynthPrograms, HoldTheModuleSettingsOfTheirSheets) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {129, 0, &R::timeSamples, 3986.64f},
         {129, 1, &R::oscFrequency, 439.99988f},
         {129, 1, &R::initialPhase, 0},
@@ -172,62 +122,38 @@ TEST(ModularSynthPrograms, HoldTheModuleSettingsOfTheirSheets) {
         {137, 0, &R::oscFrequency, 0.099999994f},
         {137, 1, &R::timeSamples, 22.050001f},
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ(bits((bank()[c.program].*c.field)[c.m]), bits(c.value));
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;  // read only where the type is not modNone
-    float amount;
-};
 
 TEST(ModularSynthPrograms, HoldTheSlotsOfTheirSheets) {
     const SlotCase cases[] = {
         {129, 0, 0, modFrequency, 1, 0.79999995f},
-        {129, 0, 1, modNone, 0, 0},
+        {129, 0, 1, modNone, kNoTarget, 0},
         {129, 1, 0, modAudioInput, 2, 1},
-        {129, 2, 0, modNone, 0, 0},
-        {130, 0, 0, modNone, 0, 0},
+        {129, 2, 0, modNone, kNoTarget, 0},
+        {130, 0, 0, modNone, kNoTarget, 0},
         {131, 0, 0, modAudioInput, 1, 100},
         {131, 1, 0, modAudioInput, 2, 100},
         {131, 2, 0, modAudioInput, 4, 100},
         {131, 4, 0, modAudioInput, 5, 100},
-        {131, 4, 1, modNone, 0, 0},
-        {131, 5, 0, modNone, 0, 0},
-        {131, 6, 0, modNone, 0, 0},
+        {131, 4, 1, modNone, kNoTarget, 0},
+        {131, 5, 0, modNone, kNoTarget, 0},
+        {131, 6, 0, modNone, kNoTarget, 0},
         {132, 1, 0, modSkew, 0, 1},
         {133, 0, 0, modSkew, 1, 2},
         {133, 2, 0, modSlot0Amount, 0, 2},
-        {133, 2, 1, modNone, 0, 0},
+        {133, 2, 1, modNone, kNoTarget, 0},
         {134, 0, 0, modFrequency, 1, 2},
-        {134, 1, 0, modNone, 0, 0},
-        {134, 1, 1, modNone, 0, 0},
+        {134, 1, 0, modNone, kNoTarget, 0},
+        {134, 1, 1, modNone, kNoTarget, 0},
         {135, 0, 0, modFilterFrequency, 1, 2},
         {136, 0, 0, modFilterFrequency, 1, 4},
-        {136, 1, 1, modNone, 0, 0},
+        {136, 1, 1, modNone, kNoTarget, 0},
         {137, 0, 0, modHoldTime, 1, 0.5f},
-        {137, 0, 1, modNone, 0, 0},
+        {137, 0, 1, modNone, kNoTarget, 0},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        if (c.type == modNone) continue;
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(bits(r.modAmount[c.m][c.k]), bits(c.amount));
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor; an empty list: the slider is not in use
-};
 
 TEST(ModularSynthPrograms, HoldTheSlidersOfTheirSheets) {
     const SliderCase cases[] = {
@@ -278,26 +204,8 @@ TEST(ModularSynthPrograms, HoldTheSlidersOfTheirSheets) {
         {137, 4, "", 0, 0, 0, {}},
         {137, 5, "", 0, 0, 0, {}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        if (c.targets.empty()) {  // not in use: only the empty label and the first code 0 are read
-            EXPECT_EQ(r.sliderTarget[c.s][0], 0);
-            continue;
-        }
-        EXPECT_EQ(bits(r.sliderMin[c.s]), bits(c.min));
-        EXPECT_EQ(bits(r.sliderMax[c.s]), bits(c.max));
-        EXPECT_EQ(bits(r.sliderValue[c.s]), bits(c.value));
-        for (std::size_t e = 0; e < c.targets.size(); ++e) {
-            SCOPED_TRACE(e);
-            EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-            EXPECT_EQ(bits(r.sliderFactor[c.s][e]), bits(c.targets[e].second));
-        }
-        if (c.targets.size() < kNumSliderTargets) {
-            EXPECT_EQ(r.sliderTarget[c.s][c.targets.size()], 0);  // the end of the list
-        }
-    }
+    // A row without targets is a slider not in use: only its empty label and first code 0 are read.
+    expectSliders(bank(), cases, {AfterTheList::oneZero});
 }
 
 }  // namespace

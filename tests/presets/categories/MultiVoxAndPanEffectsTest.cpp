@@ -4,58 +4,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
-#include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr int kMultiVoxFirst = 158;
 constexpr int kPanEffectsFirst = 162;
 constexpr int kPanEffectsEnd = 177;
 
 // The two categories written into a bank that held other bytes before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kPanEffectsEnd);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadMultiVoxPresets(b.data(), kMultiVoxFirst), kPanEffectsFirst);
-        EXPECT_EQ(LoadPanEffectsPresets(b.data(), kPanEffectsFirst), kPanEffectsEnd);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadMultiVoxPresets, kMultiVoxFirst, kPanEffectsFirst},
+                                                  {LoadPanEffectsPresets, kPanEffectsFirst, kPanEffectsEnd}});
     return records;
 }
 
-testing::AssertionResult sameSingle(float got, float expected) {
-    if (std::bit_cast<std::uint32_t>(got) == std::bit_cast<std::uint32_t>(expected)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "got " << testing::PrintToString(got) << ", the sheet gives "
-                                       << testing::PrintToString(expected);
-}
-
 TEST(MultiVoxPanEffectsCategories, RowsFollowMultitapAndPrecedePitchShift) {
-    const struct {
-        int row;
-        const char* name;
-        long first, count;
-    } cases[] = {{10, "Multitap", 138, 20},
-                 {11, "MultiVox", 158, 4},
-                 {12, "Pan Effects", 162, 15},
-                 {13, "Pitch Shift", 177, 24}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_STREQ(presets::kCategories[c.row].name, c.name);
-        EXPECT_EQ(presets::kCategories[c.row].firstPreset, c.first);
-        EXPECT_EQ(presets::kCategories[c.row].presetCount, c.count);
-    }
-    EXPECT_EQ(presets::kCategories[11].loader, &LoadMultiVoxPresets);
-    EXPECT_EQ(presets::kCategories[12].loader, &LoadPanEffectsPresets);
+    const CategoryCase cases[] = {{10, "Multitap", 138, 20, LoadMultitapPresets},
+                                  {11, "MultiVox", 158, 4, LoadMultiVoxPresets},
+                                  {12, "Pan Effects", 162, 15, LoadPanEffectsPresets},
+                                  {13, "Pitch Shift", 177, 24, LoadPitchShiftPresets}};
+    for (const CategoryCase& c : cases) expectCategoryRow(c);
 }
 
 TEST(MultiVoxPanEffectsTexts, EveryProgramHoldsTheNameCategoryAndDescriptionOfItsSheet) {
@@ -120,13 +98,6 @@ TEST(MultiVoxPanEffectsTexts, EveryProgramHoldsTheNameCategoryAndDescriptionOfIt
     }
 }
 
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
-
 TEST(MultiVoxPanEffectsFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
         {158, 0, 1, sourceTriangle, kindNone, 0, 0, 1, 1},
@@ -166,17 +137,7 @@ TEST(MultiVoxPanEffectsFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {175, 1, 1, sourceStereoInput, kindHighpass, 1, 1, 4.1f, 4.1f},
         {176, 0, 1, sourceStereoInput, kindLowpass, 1, 1, 3, 3},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_TRUE(sameSingle(r.outputLevel[c.m][0], c.level0));
-        EXPECT_TRUE(sameSingle(r.outputLevel[c.m][1], c.level1));
-    }
+    expectModules(bank(), cases);
 }
 
 TEST(MultiVoxPanEffectsFields, OnlyTheModulesWithARowAreEnabled) {
@@ -194,84 +155,71 @@ TEST(MultiVoxPanEffectsFields, OnlyTheModulesWithARowAreEnabled) {
             EXPECT_EQ(bank()[c.program].moduleEnabled[m], c.enabled[m]) << "program " << c.program << " module " << m;
 }
 
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct SettingCase {
-    int program, m;
-    const char* field;
-    ModuleFloats member;
-    float value;
-};
-
 TEST(MultiVoxPanEffectsFields, ModulesHoldTheSettingsOfTheirSheets) {
     using R = ourSettingsRecord;
-#define FIELD(name) #name, &R::name
     const SettingCase cases[] = {
-        {158, 0, FIELD(oscFrequency), 1},
-        {158, 0, FIELD(initialPhase), 0},
-        {158, 2, FIELD(timeSamples), 6174},
-        {159, 0, FIELD(oscFrequency), 0.5f},
-        {159, 2, FIELD(timeSamples), 3938.13f},
-        {160, 0, FIELD(oscFrequency), 1.0999999f},
-        {160, 2, FIELD(timeSamples), 4692.2397f},
-        {161, 0, FIELD(oscFrequency), 0.7f},
-        {161, 2, FIELD(timeSamples), 5710.95f},
-        {162, 0, FIELD(oscFrequency), 0.5f},
-        {163, 0, FIELD(oscFrequency), 1.6666667f},  // 100 per minute in single precision, not 100 / 60
-        {163, 0, FIELD(powerExponent), 0.5f},
-        {164, 1, FIELD(timeSamples), 661.5f},
-        {164, 5, FIELD(timeSamples), 661.5f},
-        {166, 0, FIELD(oscFrequency), 0.15955137f},
-        {166, 0, FIELD(initialPhase), 1.5707964f},
-        {166, 0, FIELD(powerExponent), 0.39999998f},
-        {166, 1, FIELD(oscFrequency), 2},
-        {166, 2, FIELD(timeSamples), 11025},
-        {166, 4, FIELD(powerExponent), -2},
-        {166, 5, FIELD(oscFrequency), 0.31910273f},
-        {166, 5, FIELD(initialPhase), 3.1415927f},
-        {167, 1, FIELD(envelopeDecay), 0.99937147f},
-        {167, 1, FIELD(envelopeThreshold), 0},
-        {167, 1, FIELD(timeSamples), 1102.5f},
-        {167, 2, FIELD(timeSamples), 1102.5f},
-        {168, 0, FIELD(timeSamples), 7938.0005f},
-        {168, 0, FIELD(envelopeDecay), 0.9999127f},
-        {168, 1, FIELD(oscFrequency), 12},
-        {168, 5, FIELD(oscFrequency), -12},  // a negative rate runs the phase backwards
-        {168, 2, FIELD(filterFrequency), 2500},
-        {168, 6, FIELD(filterFrequency), 2500},
-        {168, 6, FIELD(filterQ), 1},
-        {168, 7, FIELD(timeSamples), 5292},
-        {169, 0, FIELD(oscFrequency), 0.39999998f},
-        {169, 0, FIELD(initialPhase), 3.1415927f},
-        {169, 1, FIELD(oscFrequency), 4},
-        {170, 1, FIELD(timeSamples), 16378.74f},
-        {170, 2, FIELD(timeSamples), 16378.74f},
-        {171, 0, FIELD(trackerInterval), 1323},
-        {171, 1, FIELD(dcOffset), -0.9f},
-        {171, 2, FIELD(timeSamples), 1323},
-        {172, 4, FIELD(oscFrequency), 1.3f},
-        {172, 5, FIELD(timeSamples), 8820},
-        {173, 0, FIELD(timeSamples), 2205},
-        {173, 1, FIELD(filterFrequency), 2},
-        {173, 1, FIELD(filterQ), 1},
-        {174, 1, FIELD(filterFrequency), 80},
-        {174, 1, FIELD(filterQ), 10},
-        {174, 3, FIELD(timeSamples), 264.6f},
-        {175, 0, FIELD(filterFrequency), 500},  // the slider at 500.008 writes 500.008
-        {175, 1, FIELD(filterQ), 1},
-        {175, 2, FIELD(oscFrequency), 6},
-        {175, 6, FIELD(oscFrequency), 0.29999998f},
-        {175, 6, FIELD(initialPhase), 3.1415927f},
-        {176, 1, FIELD(filterFrequency), 500},
-        {176, 1, FIELD(filterQ), 5},                 // the slider at 5.005 writes 5.005
-        {176, 5, FIELD(oscFrequency), 0.29999998f},  // the slider at 0.3 writes 0.3
-        {176, 5, FIELD(initialPhase), 0},
-        {176, 6, FIELD(initialPhase), 3.1415927f},
+        {158, 0, &R::oscFrequency, 1},
+        {158, 0, &R::initialPhase, 0},
+        {158, 2, &R::timeSamples, 6174},
+        {159, 0, &R::oscFrequency, 0.5f},
+        {159, 2, &R::timeSamples, 3938.13f},
+        {160, 0, &R::oscFrequency, 1.0999999f},
+        {160, 2, &R::timeSamples, 4692.2397f},
+        {161, 0, &R::oscFrequency, 0.7f},
+        {161, 2, &R::timeSamples, 5710.95f},
+        {162, 0, &R::oscFrequency, 0.5f},
+        {163, 0, &R::oscFrequency, 1.6666667f},  // 100 per minute in single precision, not 100 / 60
+        {163, 0, &R::powerExponent, 0.5f},
+        {164, 1, &R::timeSamples, 661.5f},
+        {164, 5, &R::timeSamples, 661.5f},
+        {166, 0, &R::oscFrequency, 0.15955137f},
+        {166, 0, &R::initialPhase, 1.5707964f},
+        {166, 0, &R::powerExponent, 0.39999998f},
+        {166, 1, &R::oscFrequency, 2},
+        {166, 2, &R::timeSamples, 11025},
+        {166, 4, &R::powerExponent, -2},
+        {166, 5, &R::oscFrequency, 0.31910273f},
+        {166, 5, &R::initialPhase, 3.1415927f},
+        {167, 1, &R::envelopeDecay, 0.99937147f},
+        {167, 1, &R::envelopeThreshold, 0},
+        {167, 1, &R::timeSamples, 1102.5f},
+        {167, 2, &R::timeSamples, 1102.5f},
+        {168, 0, &R::timeSamples, 7938.0005f},
+        {168, 0, &R::envelopeDecay, 0.9999127f},
+        {168, 1, &R::oscFrequency, 12},
+        {168, 5, &R::oscFrequency, -12},  // a negative rate runs the phase backwards
+        {168, 2, &R::filterFrequency, 2500},
+        {168, 6, &R::filterFrequency, 2500},
+        {168, 6, &R::filterQ, 1},
+        {168, 7, &R::timeSamples, 5292},
+        {169, 0, &R::oscFrequency, 0.39999998f},
+        {169, 0, &R::initialPhase, 3.1415927f},
+        {169, 1, &R::oscFrequency, 4},
+        {170, 1, &R::timeSamples, 16378.74f},
+        {170, 2, &R::timeSamples, 16378.74f},
+        {171, 0, &R::trackerInterval, 1323},
+        {171, 1, &R::dcOffset, -0.9f},
+        {171, 2, &R::timeSamples, 1323},
+        {172, 4, &R::oscFrequency, 1.3f},
+        {172, 5, &R::timeSamples, 8820},
+        {173, 0, &R::timeSamples, 2205},
+        {173, 1, &R::filterFrequency, 2},
+        {173, 1, &R::filterQ, 1},
+        {174, 1, &R::filterFrequency, 80},
+        {174, 1, &R::filterQ, 10},
+        {174, 3, &R::timeSamples, 264.6f},
+        {175, 0, &R::filterFrequency, 500},  // the slider at 500.008 writes 500.008
+        {175, 1, &R::filterQ, 1},
+        {175, 2, &R::oscFrequency, 6},
+        {175, 6, &R::oscFrequency, 0.29999998f},
+        {175, 6, &R::initialPhase, 3.1415927f},
+        {176, 1, &R::filterFrequency, 500},
+        {176, 1, &R::filterQ, 5},                 // the slider at 5.005 writes 5.005
+        {176, 5, &R::oscFrequency, 0.29999998f},  // the slider at 0.3 writes 0.3
+        {176, 5, &R::initialPhase, 0},
+        {176, 6, &R::initialPhase, 3.1415927f},
     };
-#undef FIELD
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << ' ' << c.field);
-        EXPECT_TRUE(sameSingle((bank()[c.program].*c.member)[c.m], c.value));
-    }
+    expectSettings(bank(), cases);
 }
 
 TEST(MultiVoxPanEffectsFields, ModulesHoldTheirRateUnitsTrackerLagsAndStoredCounters) {
@@ -298,13 +246,6 @@ TEST(MultiVoxPanEffectsFields, ModulesHoldTheirRateUnitsTrackerLagsAndStoredCoun
                 EXPECT_EQ(bank()[p].oscFreqAbsCount[m][c], 0);
             }
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(MultiVoxPanEffectsFields, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -349,13 +290,7 @@ TEST(MultiVoxPanEffectsFields, SlotsHoldTheirTypeTargetAndAmount) {
         {176, 5, 0, modFilterFrequency, 0, 0.29999998f},  // the slider at 50 writes 0.3
         {176, 5, 1, modFilterFrequency, 1, 0.29999998f},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_TRUE(sameSingle(r.modAmount[c.m][c.k], c.amount));
-    }
+    expectSlots(bank(), cases);
 }
 
 TEST(MultiVoxPanEffectsFields, SlotsWrittenAsADashAreNotInUse) {
@@ -367,13 +302,6 @@ TEST(MultiVoxPanEffectsFields, SlotsWrittenAsADashAreNotInUse) {
         EXPECT_EQ(bank()[c.program].modType[c.m][c.k], modNone)
             << "program " << c.program << " module " << c.m << " slot " << c.k;
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(MultiVoxPanEffectsFields, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -433,23 +361,8 @@ TEST(MultiVoxPanEffectsFields, SlidersHoldTheirLabelRangeValueAndTargets) {
         {176, 3, "LFO Mod Freq Hz", 0.1f, 0.59999996f, 0.3f, {{166, 1}, {196, 1}}},
         {176, 4, "LFO&Filt Depth", 0, 100, 50, {{206, 1}, {176, 0.6f}, {179, 0.6f}}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_TRUE(sameSingle(r.sliderMin[c.s], c.min));
-        EXPECT_TRUE(sameSingle(r.sliderMax[c.s], c.max));
-        EXPECT_TRUE(sameSingle(r.sliderValue[c.s], c.value));
-        for (int e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            if (e < static_cast<int>(c.targets.size())) {
-                EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-                EXPECT_TRUE(sameSingle(r.sliderFactor[c.s][e], c.targets[e].second));
-            } else {
-                EXPECT_EQ(r.sliderTarget[c.s][e], 0);  // the list ends after its last target
-            }
-        }
-    }
+    // The list ends after its last target: code 0 in every later entry.
+    expectSliders(bank(), cases, {AfterTheList::codesZero});
 }
 
 TEST(MultiVoxPanEffectsFields, SlidersNotInUseHaveNoLabelAndNoTarget) {

@@ -2,42 +2,30 @@
 // stored fields of the sheets. Floats are written as the sheets' decimals and compared bit for bit.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr long kFirst = 138;
 constexpr long kCount = 20;
 
-std::uint32_t bits(float x) { return std::bit_cast<std::uint32_t>(x); }
-
 // The category written into a bank that held other bytes before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kNumPrograms);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        EXPECT_EQ(LoadMultitapPresets(b.data(), kFirst), kFirst + kCount);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadMultitapPresets, kFirst, kFirst + kCount}});
     return records;
 }
 
 TEST(MultitapPrograms, FillTheirCategoryRowUnderTheirNames) {
-    const presets::CategoryRow& row = presets::kCategories[10];
-    EXPECT_STREQ(row.name, "Multitap");
-    EXPECT_EQ(row.firstPreset, kFirst);
-    EXPECT_EQ(row.presetCount, kCount);
-    EXPECT_EQ(row.loader, &LoadMultitapPresets);
-
     const char* const names[kCount] = {
         "DoubleFreeze",          "Dual WaveVerb",    "Freeze",         "Freeze Boing",
         "Freeze Boing discrete", "Freeze Pan",       "Granular Synth", "GranularStretchEcho",
@@ -45,17 +33,14 @@ TEST(MultitapPrograms, FillTheirCategoryRowUnderTheirNames) {
         "Reverse Stutter",       "ShroedVerb1",      "ShroedVerb2",    "Stutter",
         "Train Station",         "Verb 1",           "Verb 2",         "WaveVerb",
     };
-    for (long i = 0; i < kCount; ++i) {
-        EXPECT_STREQ(bank()[kFirst + i].programName, names[i]) << kFirst + i;
-        EXPECT_STREQ(bank()[kFirst + i].categoryName, "Multitap") << kFirst + i;
-    }
+    expectCategory(bank(), {10, "Multitap", kFirst, kCount, LoadMultitapPresets}, names);
 }
 
 TEST(MultitapPrograms, KeepEveryBlankOfTheirDescriptions) {
     const char* const kFreezeText =
         "A narrow granular pulse gates the audio, which is then delayed and looped. (You need to have some "
         "sound at the moment the effect is selected.)";
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {138, "2 narrow granular pulses gate the audio, which is then delayed and looped. (You need to have some "
               "sound at the moment the effect is selected.)"},
         {139, "Dual WaveVerb"},
@@ -85,113 +70,82 @@ TEST(MultitapPrograms, KeepEveryBlankOfTheirDescriptions) {
         {156, "Simple, limited reverb."},
         {157, "Slightly metallic 'verb. "},
     };
-    for (const auto& [program, text] : cases) EXPECT_STREQ(bank()[program].description, text) << program;
+    expectDescriptions(bank(), cases);
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t source, kind, rateUnit;
-    std::uint16_t route0, route1;
-    float level0, level1;  // read only where the route is on
-};
 
 // Every module with a row in the programs below; their other modules are off.
 TEST(MultitapPrograms, EnableTheModulesOfTheirTablesOnly) {
     const ModuleCase cases[] = {
-        {138, 0, sourceSine, kindPower, rateOther, 0, 0, 0, 0},
-        {138, 1, sourceStereoInput, kindNone, rateHertz, 1, 1, 3.3999999f, 3.3999999f},
-        {138, 2, sourceNone, kindDelay, rateHertz, 1, 1, 3.3999999f, 3.3999999f},
-        {138, 4, sourceSine, kindPower, rateOther, 0, 0, 0, 0},
-        {138, 5, sourceStereoInput, kindNone, rateHertz, 1, 1, 3.3999999f, 3.3999999f},
-        {138, 6, sourceNone, kindDelay, rateHertz, 1, 1, 3.3999999f, 3.3999999f},
-        {141, 0, sourceSine, kindPower, rateOther, 0, 0, 0, 0},
-        {141, 1, sourceStereoInput, kindNone, rateHertz, 1, 1, 2.2f, 2.2f},
-        {141, 2, sourceNone, kindDelay, rateHertz, 1, 1, 2.2f, 2.2f},
-        {141, 6, sourceSine, kindNone, rateHertz, 0, 0, 0, 0},
-        {143, 0, sourceSine, kindPower, rateOther, 0, 0, 0, 0},
-        {143, 1, sourceStereoInput, kindNone, rateHertz, 1, 1, 2, 2},
-        {143, 2, sourceNone, kindDelay, rateHertz, 1, 1, 6, 6},
-        {143, 6, sourceSine, kindPower, rateHertz, 0, 0, 0, 0},
-        {144, 0, sourceSine, kindPower, rateHertz, 0, 0, 0, 0},
-        {144, 1, sourceStereoInput, kindNone, rateHertz, 1, 1, 3, 3},
-        {144, 2, sourceNone, kindDelay, rateHertz, 1, 1, 3, 3},
-        {144, 4, sourceNone, kindDelay, rateHertz, 1, 1, 3, 3},
-        {144, 5, sourceNone, kindDelay, rateHertz, 1, 1, 3, 3},
-        {144, 6, sourceNone, kindDelay, rateHertz, 1, 1, 0, 0},  // routed at level 0 until sliders 4 and 5
-        {144, 7, sourceNone, kindDelay, rateHertz, 1, 1, 0, 0},
-        {148, 0, sourceLeftInput, kindNone, rateHertz, 1, 0, 2.3999999f, 0},
-        {148, 1, sourceNone, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {148, 2, sourceNone, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {148, 3, sourceNone, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {148, 4, sourceRightInput, kindNone, rateHertz, 0, 1, 0, 2.3999999f},
-        {148, 5, sourceNone, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {148, 6, sourceNone, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {148, 7, sourceNone, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {149, 0, sourceStereoInput, kindDelay, rateHertz, 1, 0, 1.5f, 0},
-        {149, 1, sourceNone, kindDelay, rateHertz, 0, 0, 0, 0},
-        {149, 2, sourceNone, kindDelay, rateHertz, 0, 0, 0, 0},
-        {149, 3, sourceNone, kindDelay, rateHertz, 0, 0, 0, 0},
-        {149, 4, sourceNone, kindDelay, rateHertz, 0, 0, 0, 0},
-        {149, 5, sourceNone, kindDelay, rateHertz, 0, 0, 0, 0},
-        {149, 6, sourceNone, kindLowpass, rateHertz, 0, 0, 0, 0},
-        {149, 7, sourceStereoInput, kindNone, rateHertz, 0, 1, 0, 1},
-        {150, 0, sourceSine, kindPower, rateHertz, 0, 0, 0, 0},
-        {150, 1, sourceSine, kindPower, rateHertz, 0, 0, 0, 0},
-        {150, 2, sourceSine, kindPower, rateHertz, 0, 0, 0, 0},
-        {150, 4, sourceStereoInput, kindDelay, rateHertz, 1, 1, 2.8999999f, 2.8999999f},
-        {150, 5, sourceStereoInput, kindDelay, rateHertz, 1, 1, 2.8999999f, 2.8999999f},
-        {150, 6, sourceStereoInput, kindNone, rateHertz, 1, 1, 2.8999999f, 2.8999999f},
-        {151, 0, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 1, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 2, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 3, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 4, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 5, sourceStereoInput, kindDelay, rateHertz, 0, 0, 0, 0},
-        {151, 6, sourceStereoInput, kindNone, rateHertz, 1, 1, -0.7f, -0.7f},
-        {151, 7, sourceNone, kindDelay, rateHertz, 1, 1, 0.5f, 0.5f},
-        {155, 0, sourceSine, kindNone, rateHertz, 0, 0, 0, 0},
-        {155, 1, sourceStereoInput, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {155, 2, sourceStereoInput, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {155, 3, sourceStereoInput, kindNone, rateHertz, 1, 1, 2.3999999f, 2.3999999f},
-        {155, 4, sourceStereoInput, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {155, 5, sourceStereoInput, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {155, 6, sourceStereoInput, kindDelay, rateHertz, 1, 1, 2.3999999f, 2.3999999f},
-        {156, 0, sourceSine, kindNone, rateHertz, 0, 0, 0, 0},
-        {156, 1, sourceStereoInput, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {156, 2, sourceStereoInput, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {156, 3, sourceStereoInput, kindNone, rateHertz, 1, 1, 2.3999999f, 2.3999999f},
-        {156, 4, sourceStereoInput, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
-        {156, 5, sourceStereoInput, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {156, 6, sourceStereoInput, kindDelay, rateHertz, 0, 1, 0, 2.3999999f},
-        {156, 7, sourceStereoInput, kindDelay, rateHertz, 1, 0, 2.3999999f, 0},
+        {138, 0, 1, sourceSine, kindPower, 0, 0, 0, 0, rateOther},
+        {138, 1, 1, sourceStereoInput, kindNone, 1, 1, 3.3999999f, 3.3999999f, rateHertz},
+        {138, 2, 1, sourceNone, kindDelay, 1, 1, 3.3999999f, 3.3999999f, rateHertz},
+        {138, 4, 1, sourceSine, kindPower, 0, 0, 0, 0, rateOther},
+        {138, 5, 1, sourceStereoInput, kindNone, 1, 1, 3.3999999f, 3.3999999f, rateHertz},
+        {138, 6, 1, sourceNone, kindDelay, 1, 1, 3.3999999f, 3.3999999f, rateHertz},
+        {141, 0, 1, sourceSine, kindPower, 0, 0, 0, 0, rateOther},
+        {141, 1, 1, sourceStereoInput, kindNone, 1, 1, 2.2f, 2.2f, rateHertz},
+        {141, 2, 1, sourceNone, kindDelay, 1, 1, 2.2f, 2.2f, rateHertz},
+        {141, 6, 1, sourceSine, kindNone, 0, 0, 0, 0, rateHertz},
+        {143, 0, 1, sourceSine, kindPower, 0, 0, 0, 0, rateOther},
+        {143, 1, 1, sourceStereoInput, kindNone, 1, 1, 2, 2, rateHertz},
+        {143, 2, 1, sourceNone, kindDelay, 1, 1, 6, 6, rateHertz},
+        {143, 6, 1, sourceSine, kindPower, 0, 0, 0, 0, rateHertz},
+        {144, 0, 1, sourceSine, kindPower, 0, 0, 0, 0, rateHertz},
+        {144, 1, 1, sourceStereoInput, kindNone, 1, 1, 3, 3, rateHertz},
+        {144, 2, 1, sourceNone, kindDelay, 1, 1, 3, 3, rateHertz},
+        {144, 4, 1, sourceNone, kindDelay, 1, 1, 3, 3, rateHertz},
+        {144, 5, 1, sourceNone, kindDelay, 1, 1, 3, 3, rateHertz},
+        {144, 6, 1, sourceNone, kindDelay, 1, 1, 0, 0, rateHertz},  // routed at level 0 until sliders 4 and 5
+        {144, 7, 1, sourceNone, kindDelay, 1, 1, 0, 0, rateHertz},
+        {148, 0, 1, sourceLeftInput, kindNone, 1, 0, 2.3999999f, 0, rateHertz},
+        {148, 1, 1, sourceNone, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {148, 2, 1, sourceNone, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {148, 3, 1, sourceNone, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {148, 4, 1, sourceRightInput, kindNone, 0, 1, 0, 2.3999999f, rateHertz},
+        {148, 5, 1, sourceNone, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {148, 6, 1, sourceNone, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {148, 7, 1, sourceNone, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {149, 0, 1, sourceStereoInput, kindDelay, 1, 0, 1.5f, 0, rateHertz},
+        {149, 1, 1, sourceNone, kindDelay, 0, 0, 0, 0, rateHertz},
+        {149, 2, 1, sourceNone, kindDelay, 0, 0, 0, 0, rateHertz},
+        {149, 3, 1, sourceNone, kindDelay, 0, 0, 0, 0, rateHertz},
+        {149, 4, 1, sourceNone, kindDelay, 0, 0, 0, 0, rateHertz},
+        {149, 5, 1, sourceNone, kindDelay, 0, 0, 0, 0, rateHertz},
+        {149, 6, 1, sourceNone, kindLowpass, 0, 0, 0, 0, rateHertz},
+        {149, 7, 1, sourceStereoInput, kindNone, 0, 1, 0, 1, rateHertz},
+        {150, 0, 1, sourceSine, kindPower, 0, 0, 0, 0, rateHertz},
+        {150, 1, 1, sourceSine, kindPower, 0, 0, 0, 0, rateHertz},
+        {150, 2, 1, sourceSine, kindPower, 0, 0, 0, 0, rateHertz},
+        {150, 4, 1, sourceStereoInput, kindDelay, 1, 1, 2.8999999f, 2.8999999f, rateHertz},
+        {150, 5, 1, sourceStereoInput, kindDelay, 1, 1, 2.8999999f, 2.8999999f, rateHertz},
+        {150, 6, 1, sourceStereoInput, kindNone, 1, 1, 2.8999999f, 2.8999999f, rateHertz},
+        {151, 0, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 1, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 2, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 3, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 4, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 5, 1, sourceStereoInput, kindDelay, 0, 0, 0, 0, rateHertz},
+        {151, 6, 1, sourceStereoInput, kindNone, 1, 1, -0.7f, -0.7f, rateHertz},
+        {151, 7, 1, sourceNone, kindDelay, 1, 1, 0.5f, 0.5f, rateHertz},
+        {155, 0, 1, sourceSine, kindNone, 0, 0, 0, 0, rateHertz},
+        {155, 1, 1, sourceStereoInput, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {155, 2, 1, sourceStereoInput, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {155, 3, 1, sourceStereoInput, kindNone, 1, 1, 2.3999999f, 2.3999999f, rateHertz},
+        {155, 4, 1, sourceStereoInput, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {155, 5, 1, sourceStereoInput, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {155, 6, 1, sourceStereoInput, kindDelay, 1, 1, 2.3999999f, 2.3999999f, rateHertz},
+        {156, 0, 1, sourceSine, kindNone, 0, 0, 0, 0, rateHertz},
+        {156, 1, 1, sourceStereoInput, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {156, 2, 1, sourceStereoInput, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {156, 3, 1, sourceStereoInput, kindNone, 1, 1, 2.3999999f, 2.3999999f, rateHertz},
+        {156, 4, 1, sourceStereoInput, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
+        {156, 5, 1, sourceStereoInput, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {156, 6, 1, sourceStereoInput, kindDelay, 0, 1, 0, 2.3999999f, rateHertz},
+        {156, 7, 1, sourceStereoInput, kindDelay, 1, 0, 2.3999999f, 0, rateHertz},
     };
-    std::set<int> programs;
-    for (const ModuleCase& c : cases) programs.insert(c.program);
-    for (int p : programs) {
-        for (int m = 0; m < kNumModules; ++m) {
-            SCOPED_TRACE(testing::Message() << "program " << p << " module " << m);
-            const ourSettingsRecord& r = bank()[p];
-            const ModuleCase* row = nullptr;
-            for (const ModuleCase& c : cases)
-                if (c.program == p && c.m == m) row = &c;
-            if (row == nullptr) {
-                EXPECT_EQ(r.moduleEnabled[m], 0);
-                continue;
-            }
-            EXPECT_EQ(r.moduleEnabled[m], 1);
-            EXPECT_EQ(r.moduleSource[m], row->source);
-            EXPECT_EQ(r.moduleKind[m], row->kind);
-            EXPECT_EQ(r.rateUnit[m], row->rateUnit);
-            EXPECT_EQ(r.outputRoute[m][0], row->route0);
-            EXPECT_EQ(r.outputRoute[m][1], row->route1);
-            if (row->route0 != 0) {
-                EXPECT_EQ(bits(r.outputLevel[m][0]), bits(row->level0));
-            }
-            if (row->route1 != 0) {
-                EXPECT_EQ(bits(r.outputLevel[m][1]), bits(row->level1));
-            }
-        }
-    }
+    // A level is read only where its channel is routed.
+    expectModules(bank(), cases, {.levelsWhereRouted = true});
+    expectModulesWithoutARowAreOff(bank(), cases, programsOf(cases));
     // Programs 146 to 149 use all eight modules.
     for (int p = 146; p <= 149; ++p)
         for (int m = 0; m < kNumModules; ++m) EXPECT_EQ(bank()[p].moduleEnabled[m], 1) << p << ' ' << m;
@@ -209,19 +163,12 @@ TEST(MultitapPrograms, ReverseStutterAddressesAModuleThatIsOff) {
     EXPECT_EQ(r.sliderTarget[1][3], fieldCode(3, fieldMainParam));
 }
 
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
-
 // The module settings. "Granular Synth" runs at 5.2999997 Hz with exponent -5.1 while its sliders read
 // 5.304 and -5.059; "ShroedVerb1" holds 7015 samples in modules 1 to 5 where slider 0 would write more;
 // "Train Station" holds the times of 13 ms where slider 1 reads 13.003.
 TEST(MultitapPrograms, HoldTheModuleSettingsOfTheirSheets) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {138, 0, &R::oscFrequency, 0.0802215f},
         {138, 0, &R::initialPhase, 1.5707964f},
         {138, 0, &R::powerExponent, -50},
@@ -301,25 +248,15 @@ TEST(MultitapPrograms, HoldTheModuleSettingsOfTheirSheets) {
         {157, 6, &R::filterQ, 0.099999994f},
         {157, 7, &R::timeSamples, 749.7f},
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ(bits((bank()[c.program].*c.field)[c.m]), bits(c.value));
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;  // read only where the type is not modNone
-    float amount;
-};
 
 TEST(MultitapPrograms, HoldTheSlotsOfTheirSheets) {
     const SlotCase cases[] = {
         {138, 0, 0, modRing, 1, 1},
         {138, 2, 0, modAudioInput, 2, 2},  // the loop: its own output, back at amount 2
         {138, 4, 0, modRing, 5, 1},
-        {138, 6, 1, modNone, 0, 0},
+        {138, 6, 1, modNone, kNoTarget, 0},
         {139, 0, 1, modAudioInput, 3, 1},
         {139, 3, 0, modAudioInput, 0, 2},
         {139, 7, 1, modAudioInput, 6, 2},
@@ -329,11 +266,11 @@ TEST(MultitapPrograms, HoldTheSlotsOfTheirSheets) {
         {143, 6, 0, modPan, 2, 0.79999995f},
         {145, 3, 0, modRing, 7, 1},
         {145, 6, 0, modAudioInput, 7, 1},
-        {145, 7, 0, modNone, 0, 0},
+        {145, 7, 0, modNone, kNoTarget, 0},
         {147, 3, 0, modAudioInput, 4, 1},
-        {147, 7, 0, modNone, 0, 0},
+        {147, 7, 0, modNone, kNoTarget, 0},
         {148, 0, 0, modAudioInput, 1, 0.75f},
-        {148, 3, 0, modNone, 0, 0},
+        {148, 3, 0, modNone, kNoTarget, 0},
         {148, 6, 0, modAudioInput, 7, 0.75f},
         {149, 0, 0, modAudioInput, 0, 0.9f},
         {149, 0, 1, modAudioInput, 1, 1},
@@ -342,10 +279,10 @@ TEST(MultitapPrograms, HoldTheSlotsOfTheirSheets) {
         {149, 5, 1, modAudioInput, 6, 2},
         {149, 6, 0, modAudioInput, 6, 1},
         {149, 6, 1, modAudioInput, 0, 2},
-        {149, 7, 0, modNone, 0, 0},
-        {149, 7, 1, modNone, 0, 0},
+        {149, 7, 0, modNone, kNoTarget, 0},
+        {149, 7, 1, modNone, kNoTarget, 0},
         {150, 2, 0, modRing, 6, 1},
-        {150, 4, 0, modNone, 0, 0},
+        {150, 4, 0, modNone, kNoTarget, 0},
         {151, 1, 0, modAudioInput, 1, 0.764f},
         {151, 3, 0, modAudioInput, 3, 0.71099997f},
         {151, 5, 1, modAudioInput, 6, 5},
@@ -367,22 +304,8 @@ TEST(MultitapPrograms, HoldTheSlotsOfTheirSheets) {
         {157, 6, 0, modAudioInput, 7, 2},
         {157, 7, 0, modAudioInput, 3, 1},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        if (c.type == modNone) continue;
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(bits(r.modAmount[c.m][c.k]), bits(c.amount));
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor; an empty list: the slider is not in use
-};
 
 TEST(MultitapPrograms, HoldTheSlidersOfTheirSheets) {
     const SliderCase cases[] = {
@@ -466,26 +389,8 @@ TEST(MultitapPrograms, HoldTheSlidersOfTheirSheets) {
         {157, 2, "Lowpass Q", 0, 0.19999999f, 0.099999994f, {{202, 1}}},
         {157, 5, "", 0, 0, 0, {}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        if (c.targets.empty()) {  // not in use: only the empty label and the first code 0 are read
-            EXPECT_EQ(r.sliderTarget[c.s][0], 0);
-            continue;
-        }
-        EXPECT_EQ(bits(r.sliderMin[c.s]), bits(c.min));
-        EXPECT_EQ(bits(r.sliderMax[c.s]), bits(c.max));
-        EXPECT_EQ(bits(r.sliderValue[c.s]), bits(c.value));
-        for (std::size_t e = 0; e < c.targets.size(); ++e) {
-            SCOPED_TRACE(e);
-            EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-            EXPECT_EQ(bits(r.sliderFactor[c.s][e]), bits(c.targets[e].second));
-        }
-        if (c.targets.size() < kNumSliderTargets) {
-            EXPECT_EQ(r.sliderTarget[c.s][c.targets.size()], 0);  // the end of the list
-        }
-    }
+    // A row without targets is a slider not in use: only its empty label and first code 0 are read.
+    expectSliders(bank(), cases, {AfterTheList::oneZero});
 }
 
 }  // namespace

@@ -5,37 +5,28 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace {
+
+using namespace recordcases;
 
 constexpr long kFirst = 177;
 constexpr int kCount = 24;
 
 // The category's records, loaded into a bank that held other bytes before.
-const std::vector<ourSettingsRecord>& bank() {
-    static const std::vector<ourSettingsRecord> records = [] {
-        std::vector<ourSettingsRecord> b(kNumPrograms);
-        std::memset(b.data(), 0xA5, b.size() * sizeof(ourSettingsRecord));
-        LoadPitchShiftPresets(b.data(), kFirst);
-        return b;
-    }();
+const Bank& bank() {
+    static const Bank records = loadedBank(0xA5, {{LoadPitchShiftPresets, kFirst, kFirst + kCount}});
     return records;
 }
 const ourSettingsRecord& program(int p) { return bank()[static_cast<std::size_t>(p)]; }
 
 TEST(PitchShiftCategory, HoldsItsRowAndTheNamesOfItsPrograms) {
-    const presets::CategoryRow& row = presets::kCategories[13];
-    EXPECT_STREQ(row.name, "Pitch Shift");
-    EXPECT_EQ(row.firstPreset, 177);
-    EXPECT_EQ(row.presetCount, 24);
-    EXPECT_EQ(row.loader, &LoadPitchShiftPresets);
     EXPECT_EQ(presets::kCategories[14].firstPreset, 201);
 
     const char* const names[kCount] = {
@@ -45,11 +36,7 @@ TEST(PitchShiftCategory, HoldsItsRowAndTheNamesOfItsPrograms) {
         "Stereo Pan/Detune", "Stereo Pan/Detune2", "Stereo Pan/Detune3", "SubOctave Generator", "Thick Detune",
         "TwelveString", "TwelveString2", "Warped Speech",
     };
-    for (int i = 0; i < kCount; ++i) {
-        SCOPED_TRACE(kFirst + i);
-        EXPECT_STREQ(program(kFirst + i).programName, names[i]);
-        EXPECT_STREQ(program(kFirst + i).categoryName, "Pitch Shift");
-    }
+    expectCategory(bank(), {13, "Pitch Shift", 177, 24, LoadPitchShiftPresets}, names);
 }
 
 TEST(PitchShiftCategory, TheLoaderWritesItsRecordsWhereverItStarts) {
@@ -108,70 +95,43 @@ TEST(PitchShiftFields, OnlyTheModulesOfTheTablesAreOnAndRoutedAsTheyGive) {
     }
 }
 
-constexpr float kNoLevel = -1000.0f;  // a bare route 0: the channel's level takes part nowhere
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t source, kind;
-    std::uint16_t route0, route1;
-    float level0 = kNoLevel, level1 = kNoLevel;
-};
-
 TEST(PitchShiftFields, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
-        {177, 0, sourceSawtooth, kindNone, 0, 0},
-        {177, 2, sourceNone, kindNone, 1, 1, 2, 2},
-        {177, 7, sourceSine, kindNone, 0, 0},
-        {178, 1, sourceStereoInput, kindNone, 1, 1, 0.70399994f, 0.70399994f},
-        {178, 2, sourceNone, kindDelay, 1, 1, 2, 2},
-        {181, 1, sourceStereoInput, kindNone, 1, 1, 1.225f, 1.225f},
-        {181, 2, sourceNone, kindDelay, 0, 0},
-        {181, 4, sourceNone, kindBandpass, 1, 1, 3.5f, 3.5f},
-        {181, 5, sourceSine, kindNone, 0, 0},
-        {182, 4, sourceStereoInput, kindDelay, 1, 1, 1.5f, 1.5f},
+        {177, 0, 1, sourceSawtooth, kindNone, 0, 0},
+        {177, 2, 1, sourceNone, kindNone, 1, 1, 2, 2},
+        {177, 7, 1, sourceSine, kindNone, 0, 0},
+        {178, 1, 1, sourceStereoInput, kindNone, 1, 1, 0.70399994f, 0.70399994f},
+        {178, 2, 1, sourceNone, kindDelay, 1, 1, 2, 2},
+        {181, 1, 1, sourceStereoInput, kindNone, 1, 1, 1.225f, 1.225f},
+        {181, 2, 1, sourceNone, kindDelay, 0, 0},
+        {181, 4, 1, sourceNone, kindBandpass, 1, 1, 3.5f, 3.5f},
+        {181, 5, 1, sourceSine, kindNone, 0, 0},
+        {182, 4, 1, sourceStereoInput, kindDelay, 1, 1, 1.5f, 1.5f},
         // Panned modules routed to the right output only: both levels take part.
-        {183, 1, sourceRightInput, kindDelay, 0, 0},
-        {183, 2, sourceNone, kindNone, 0, 1, 2, 2},
-        {183, 6, sourceNone, kindNone, 0, 1, 2, 2},
-        {183, 7, sourceLeftInput, kindDelay, 1, 0, 1, kNoLevel},
-        {185, 6, sourceNone, kindNone, 1, 1, 1.8f, 1.8f},
-        {187, 1, sourceLeftInput, kindDelay, 1, 1, 2, 2},
-        {187, 5, sourceRightInput, kindDelay, 1, 1, 2, 2},
-        {190, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
-        {193, 0, sourceTriangle, kindNone, 0, 0},
-        {193, 5, sourceRightInput, kindDelay, 1, 1, 2, 2},
-        {194, 4, sourceSine, kindNone, 0, 0},
-        {196, 2, sourceNone, kindNone, 0, 1, 2, 2},
-        {196, 7, sourceLeftInput, kindDelay, 1, 0, 1, kNoLevel},
-        {197, 4, sourceStereoInput, kindNone, 1, 1, 1, 1},
-        {198, 2, sourceStereoInput, kindDelay, 1, 1, 1, 1},
-        {199, 3, sourceSine, kindNone, 0, 0},
-        {199, 6, sourceNone, kindNone, 0, 1, 2, 2},
-        {200, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
+        {183, 1, 1, sourceRightInput, kindDelay, 0, 0},
+        {183, 2, 1, sourceNone, kindNone, 0, 1, 2, 2},
+        {183, 6, 1, sourceNone, kindNone, 0, 1, 2, 2},
+        {183, 7, 1, sourceLeftInput, kindDelay, 1, 0, 1, kNoLevel},
+        {185, 6, 1, sourceNone, kindNone, 1, 1, 1.8f, 1.8f},
+        {187, 1, 1, sourceLeftInput, kindDelay, 1, 1, 2, 2},
+        {187, 5, 1, sourceRightInput, kindDelay, 1, 1, 2, 2},
+        {190, 1, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
+        {193, 0, 1, sourceTriangle, kindNone, 0, 0},
+        {193, 5, 1, sourceRightInput, kindDelay, 1, 1, 2, 2},
+        {194, 4, 1, sourceSine, kindNone, 0, 0},
+        {196, 2, 1, sourceNone, kindNone, 0, 1, 2, 2},
+        {196, 7, 1, sourceLeftInput, kindDelay, 1, 0, 1, kNoLevel},
+        {197, 4, 1, sourceStereoInput, kindNone, 1, 1, 1, 1},
+        {198, 2, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
+        {199, 3, 1, sourceSine, kindNone, 0, 0},
+        {199, 6, 1, sourceNone, kindNone, 0, 1, 2, 2},
+        {200, 1, 1, sourceStereoInput, kindDelay, 1, 1, 1, 1},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_EQ(r.moduleEnabled[c.m], 1);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        const float levels[kNumChannels] = {c.level0, c.level1};
-        for (int ch = 0; ch < kNumChannels; ++ch) {
-            if (levels[ch] != kNoLevel) {
-                EXPECT_EQ(r.outputLevel[c.m][ch], levels[ch]) << "channel " << ch;
-            }
-        }
-    }
+    // A level left out (kNoLevel) belongs to a bare route 0: the channel's level takes part nowhere.
+    expectModules(bank(), cases);
 }
 
 using R = ourSettingsRecord;
-struct SettingCase {
-    int program, m;
-    float (R::*field)[kNumModules];
-    float value;
-};
 
 TEST(PitchShiftFields, ModulesHoldTheirSettings) {
     const SettingCase cases[] = {
@@ -214,25 +174,15 @@ TEST(PitchShiftFields, ModulesHoldTheirSettings) {
         {199, 3, &R::oscFrequency, 3},
         {200, 1, &R::timeSamples, 661.5f},
     };
-    for (const SettingCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((program(c.program).*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;  // -1: a dash, whose target and amount do nothing
-    float amount;
-};
 
 TEST(PitchShiftFields, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
         {177, 0, 0, modDelayTime, 1, -0.5f},
-        {177, 0, 1, modNone, -1, 0},
+        {177, 0, 1, modNone, kNoTarget, 0},
         {177, 1, 0, modAudioInput, 2, 1},
-        {177, 2, 0, modNone, -1, 0},
+        {177, 2, 0, modNone, kNoTarget, 0},
         {177, 4, 0, modDelayTime, 5, 0.25f},
         {177, 7, 0, modAmplitude, 6, 1},
         {178, 0, 0, modDelayTime, 2, 0.79999995f},
@@ -244,7 +194,7 @@ TEST(PitchShiftFields, SlotsHoldTheirTypeTargetAndAmount) {
         {181, 4, 0, modAudioInput, 2, 1},  // back through the bandpass into the delay line
         {181, 5, 0, modFilterFrequency, 4, 0.79999995f},
         {182, 0, 1, modDelayTime, 2, -0.25f},
-        {182, 1, 0, modNone, -1, 0},
+        {182, 1, 0, modNone, kNoTarget, 0},
         {183, 3, 0, modPan, 2, 1},
         {183, 3, 1, modPan, 6, -1},
         {183, 4, 0, modDelayTime, 5, 0.01f},
@@ -267,16 +217,10 @@ TEST(PitchShiftFields, SlotsHoldTheirTypeTargetAndAmount) {
         {199, 4, 0, modDelayTime, 5, -0.83299994f},
         {199, 5, 0, modAudioInput, 6, 1},
         {200, 0, 0, modDelayTime, 1, -0.32999998f},
-        {200, 1, 0, modNone, -1, 0},
+        {200, 1, 0, modNone, kNoTarget, 0},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        if (c.target < 0) continue;
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    // kNoTarget: a dash, whose target and amount do nothing.
+    expectSlots(bank(), cases);
 }
 
 // The mixers that a sine fades by amplitude carry the count 1 on both channels; no other count is set.
@@ -297,13 +241,6 @@ TEST(PitchShiftFields, OnlyTheFadedMixersCarryAGainCount) {
         }
     }
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(PitchShiftFields, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -343,24 +280,7 @@ TEST(PitchShiftFields, SlidersHoldTheirLabelRangeValueAndTargets) {
         {199, 2, "Output Volume", 0, 200, 100, {{243, 1}, {94, 2}, {214, 2}}},
         {200, 2, "DelayMod Depth", -66, 0, -33, {{26, 1}}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = program(c.program);
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            if (e < c.targets.size()) {
-                EXPECT_EQ(r.sliderTarget[c.s][e], c.targets[e].first);
-                EXPECT_EQ(r.sliderFactor[c.s][e], c.targets[e].second);
-            } else {
-                EXPECT_EQ(r.sliderTarget[c.s][e], 0);
-                EXPECT_EQ(r.sliderFactor[c.s][e], 1.0f);
-            }
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
 }
 
 // The sliders in use come first; those behind them have an empty label, the code 0 and the zero bytes of a
@@ -371,26 +291,18 @@ TEST(PitchShiftFields, SlidersWithoutTargetsAreEmpty) {
         SCOPED_TRACE(kFirst + i);
         const ourSettingsRecord& r = program(kFirst + i);
         for (int s = 0; s < kNumSliders; ++s) {
-            SCOPED_TRACE(s);
             if (s < inUse[i]) {
-                EXPECT_NE(r.sliderTarget[s][0], 0);
-                EXPECT_NE(r.sliderLabel[s][0], '\0');
+                EXPECT_NE(r.sliderTarget[s][0], 0) << s;
+                EXPECT_NE(r.sliderLabel[s][0], '\0') << s;
                 continue;
             }
-            EXPECT_STREQ(r.sliderLabel[s], "");
-            EXPECT_EQ(r.sliderMin[s], 0.0f);
-            EXPECT_EQ(r.sliderMax[s], 0.0f);
-            EXPECT_EQ(r.sliderValue[s], 0.0f);
-            for (int e = 0; e < kNumSliderTargets; ++e) {
-                EXPECT_EQ(r.sliderTarget[s][e], 0);
-                EXPECT_EQ(r.sliderFactor[s][e], 0.0f);
-            }
+            expectUnusedSlider(r, s, kClearedSlider);
         }
     }
 }
 
 TEST(PitchShiftFields, DescriptionsKeepEveryBlank) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {177, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch."},
         {178, "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through "
               "the feedback loop."},
@@ -408,7 +320,7 @@ TEST(PitchShiftFields, DescriptionsKeepEveryBlank) {
               "parameters affect pitch."},
         {200, "A sine-wave LFO modulates a delay, resulting in slow pitch changes a la Twin Peaks."},
     };
-    for (const auto& [p, text] : cases) EXPECT_STREQ(program(p).description, text) << p;
+    expectDescriptions(bank(), cases);
 }
 
 // What the sheets leave out: the record defaults, in modules without a row and in the fields a row does not

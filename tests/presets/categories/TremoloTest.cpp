@@ -11,9 +11,12 @@
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 #include "tests/presets/categories/TremoloUserPresetsSupport.h"
 
 namespace {
+
+using namespace recordcases;
 
 using tremolo_user::Effect;
 
@@ -28,17 +31,9 @@ const std::vector<ourSettingsRecord>& bank() {
 }
 
 TEST(TremoloPresets, TheCategoryRowAndEveryProgramName) {
-    EXPECT_STREQ(tremoloRow().name, "Tremolo");
-    EXPECT_EQ(tremoloRow().firstPreset, kFirst);
-    EXPECT_EQ(tremoloRow().presetCount, kCount);
-    EXPECT_EQ(tremoloRow().loader, &LoadTremoloPresets);
-
     const char* names[kCount] = {"CrossPan Tremolo", "EnvFol->AM&FM Trm", "Pan Tremolo",
                                  "RingMod Tremolo",  "Tremolo 1",         "60's Tremolo"};
-    for (int i = 0; i < kCount; ++i) {
-        EXPECT_STREQ(bank()[kFirst + i].programName, names[i]) << kFirst + i;
-        EXPECT_STREQ(bank()[kFirst + i].categoryName, "Tremolo") << kFirst + i;
-    }
+    expectCategory(bank(), {17, "Tremolo", kFirst, kCount, LoadTremoloPresets}, names);
 
     // The effect makes its row from the loader's result.
     Effect e;
@@ -49,7 +44,7 @@ TEST(TremoloPresets, TheCategoryRowAndEveryProgramName) {
 }
 
 TEST(TremoloPresets, DescriptionsAsTheSheetsQuoteThem) {
-    const std::pair<int, const char*> cases[] = {
+    const TextCase cases[] = {
         {225, "This tremolo rapidly cross-pans a stereo selection from left to right."},
         {226, "We track the amplitude envelope and use the result to amplitude- and frequency-modulate the tremolo, "
               "for a less regular, more natural effect."},
@@ -59,18 +54,9 @@ TEST(TremoloPresets, DescriptionsAsTheSheetsQuoteThem) {
         {229, "Slight Tremolo"},
         {230, "60's Tremolo"},
     };
-    for (const auto& [program, text] : cases) {
-        EXPECT_STREQ(bank()[program].description, text) << program;
-        EXPECT_EQ(bank()[program].delaySliceLength, 1u) << program;
-    }
+    expectDescriptions(bank(), cases);
+    for (const TextCase& c : cases) EXPECT_EQ(bank()[c.program].delaySliceLength, 1u) << c.program;
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
 
 TEST(TremoloPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
@@ -92,32 +78,12 @@ TEST(TremoloPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {230, 1, 1, sourceStereoInput, kindNone, 1, 1, 2.7f, 2.7f},
         {230, 2, 1, sourceStereoInput, kindNone, 1, 1, 0.0f, 0.0f},  // routed at level 0.0
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleFlagA[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.channelFlagA[c.m][0], c.route0);
-        EXPECT_EQ(r.channelFlagA[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases, {.flagAIsOn = true, .channelFlagsAreRoutes = true});
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(TremoloPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {225, 0, &R::oscFrequency, 6.0f},
         {225, 0, &R::initialPhase, 0.0f},
         {226, 0, &R::timeSamples, 3969.0002f},  // 90 ms
@@ -138,18 +104,8 @@ TEST(TremoloPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {230, 0, &R::oscFrequency, 6.0f},
         {230, 2, &R::filterFrequency, 40.0f},
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(TremoloPresets, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -169,21 +125,8 @@ TEST(TremoloPresets, SlotsHoldTheirTypeTargetAndAmount) {
         {229, 0, 0, modAmplitude, 1, 1.0f},
         {230, 0, 0, modAmplitude, 1, 0.5f},  // amplitude, though slider 1 reads "PanMod Depth"
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(TremoloPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -211,20 +154,7 @@ TEST(TremoloPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {230, 3, "Dry Mix", 0.0f, 200.0f, 0.0f, {{93, 1.0f}, {94, 1.0f}}},
         {230, 4, "", 0.0f, 0.0f, 0.0f, {}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            const bool listed = e < c.targets.size();
-            EXPECT_EQ(r.sliderTarget[c.s][e], listed ? c.targets[e].first : 0);
-            EXPECT_EQ(r.sliderFactor[c.s][e], listed ? c.targets[e].second : 1.0f);
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
 }
 
 // Setting any slider of these programs to the value it shows changes nothing that acts on the sound.

@@ -15,15 +15,13 @@
 #include "core/AQel.h"
 #include "presets/Categories.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 
 namespace tremolo_user {
 
 // The category's records, written by its loader from the category table into a bank that held other bytes.
 inline std::vector<ourSettingsRecord> categoryRecords(const presets::CategoryRow& row) {
-    std::vector<ourSettingsRecord> bank(kNumPrograms);
-    std::memset(bank.data(), 0x5A, bank.size() * sizeof(ourSettingsRecord));
-    EXPECT_EQ(row.loader(bank.data(), row.firstPreset), row.firstPreset + row.presetCount);
-    return bank;
+    return recordcases::loadedBank(0x5A, {{row.loader, row.firstPreset, row.firstPreset + row.presetCount}});
 }
 
 // An effect without a host, at 44100 Hz (the records' own rate), switched on.

@@ -12,9 +12,12 @@
 #include "presets/Categories.h"
 #include "presets/Presets.h"
 #include "record/SettingsRecord.h"
+#include "tests/presets/RecordCases.h"
 #include "tests/presets/categories/TremoloUserPresetsSupport.h"
 
 namespace {
+
+using namespace recordcases;
 
 using tremolo_user::Effect;
 
@@ -29,21 +32,13 @@ const std::vector<ourSettingsRecord>& bank() {
 }
 
 TEST(UserPresets, TheCategoryRowAndEveryProgramName) {
-    EXPECT_STREQ(userPresetsRow().name, "User Presets");
-    EXPECT_EQ(userPresetsRow().firstPreset, kFirst);
-    EXPECT_EQ(userPresetsRow().presetCount, kCount);
-    EXPECT_EQ(userPresetsRow().loader, &LoadUserPresetsPresets);
-
     const char* names[kCount] = {
         "Cop Radio",         "Evil Triplets",    "Extreme Wow&Flutter", "FlangerHell",  "GrittyDelays",
         "HyPeR WaRp",        "MultiVox 6",       "MultiVox Sine",       "PA Effect",    "Paraboost Eq",
         "PTrk -> RM -> DDL", "Radio Prometheus", "Ring Worm",           "Spasms",       "Subtle Boings",
         "Super Flanger",     "The Blech",        "The Cauldron",        "WeirdChorus",
     };
-    for (int i = 0; i < kCount; ++i) {
-        EXPECT_STREQ(bank()[kFirst + i].programName, names[i]) << kFirst + i;
-        EXPECT_STREQ(bank()[kFirst + i].categoryName, "User Presets") << kFirst + i;
-    }
+    expectCategory(bank(), {18, "User Presets", kFirst, kCount, LoadUserPresetsPresets}, names);
 
     Effect e;
     const PresetCategory& row = e.effect.presetCategories[18];
@@ -81,13 +76,6 @@ TEST(UserPresets, DescriptionsKeepEveryBlankAndTheStoredSliceLengths) {
         EXPECT_EQ(bank()[c.program].delaySliceLength, c.sliceLength) << c.program;
     }
 }
-
-struct ModuleCase {
-    int program, m;
-    std::uint16_t on, source, kind;
-    std::uint16_t route0, route1;
-    float level0, level1;
-};
 
 TEST(UserPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
     const ModuleCase cases[] = {
@@ -130,32 +118,12 @@ TEST(UserPresets, ModulesHoldTheirSourceKindRoutesAndLevels) {
         {248, 4, 1, sourceSawtooth, kindDelay, 0, 0, 1.0f, 1.0f},
         {249, 1, 1, sourceLeftInput, kindNone, 1, 1, 1.0f, 1.0f},
     };
-    for (const ModuleCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.moduleEnabled[c.m], c.on);
-        EXPECT_EQ(r.moduleFlagA[c.m], c.on);
-        EXPECT_EQ(r.moduleSource[c.m], c.source);
-        EXPECT_EQ(r.moduleKind[c.m], c.kind);
-        EXPECT_EQ(r.outputRoute[c.m][0], c.route0);
-        EXPECT_EQ(r.outputRoute[c.m][1], c.route1);
-        EXPECT_EQ(r.channelFlagA[c.m][0], c.route0);
-        EXPECT_EQ(r.channelFlagA[c.m][1], c.route1);
-        EXPECT_EQ(r.outputLevel[c.m][0], c.level0);
-        EXPECT_EQ(r.outputLevel[c.m][1], c.level1);
-    }
+    expectModules(bank(), cases, {.flagAIsOn = true, .channelFlagsAreRoutes = true});
 }
-
-using ModuleFloats = float (ourSettingsRecord::*)[kNumModules];
-struct ParamCase {
-    int program, m;
-    ModuleFloats field;
-    float value;
-};
 
 TEST(UserPresets, ModulesHoldTheSettingsTheirSheetsGive) {
     using R = ourSettingsRecord;
-    const ParamCase cases[] = {
+    const SettingCase cases[] = {
         {231, 0, &R::powerExponent, 0.1f},
         {231, 1, &R::filterFrequency, 844.0f},
         {231, 2, &R::filterFrequency, 378.0f},
@@ -236,25 +204,13 @@ TEST(UserPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {243, 0, &R::powerExponent, 40.0f},
         {243, 0, &R::quantizeStep, 1.0f},
     };
-    for (const ParamCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m);
-        EXPECT_EQ((bank()[c.program].*c.field)[c.m], c.value);
-    }
+    expectSettings(bank(), cases);
 
     // The pitch tracker's lags are whole samples; other modules keep the blank lags.
     EXPECT_EQ(bank()[241].trackerMinLag[0], 86);
     EXPECT_EQ(bank()[241].trackerMaxLag[0], 172);
-    EXPECT_EQ(bank()[241].trackerMinLag[5], 40);
-    EXPECT_EQ(bank()[241].trackerMaxLag[5], 200);
-    EXPECT_EQ(bank()[241].trackerInterval[5], 1764.0f);
+    expectBaseTrackerLags(bank()[241], 5);
 }
-
-struct SlotCase {
-    int program, m, k;
-    std::uint16_t type;
-    std::int16_t target;
-    float amount;
-};
 
 TEST(UserPresets, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
@@ -291,21 +247,8 @@ TEST(UserPresets, SlotsHoldTheirTypeTargetAndAmount) {
         {249, 2, 1, modNone, 3, 1.0f},
         {243, 0, 0, modNone, 1, 1.0f},
     };
-    for (const SlotCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " module " << c.m << " slot " << c.k);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_EQ(r.modType[c.m][c.k], c.type);
-        EXPECT_EQ(r.modTarget[c.m][c.k], c.target);
-        EXPECT_EQ(r.modAmount[c.m][c.k], c.amount);
-    }
+    expectSlots(bank(), cases);
 }
-
-struct SliderCase {
-    int program, s;
-    const char* label;
-    float min, max, value;
-    std::vector<std::pair<int, float>> targets;  // code, factor
-};
 
 TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
     const SliderCase cases[] = {
@@ -350,20 +293,7 @@ TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {249, 0, "LFO Freq  hz", 0.2f, 10.0f, 1.0f, {{16, 1.0f}}},
         {249, 3, "Feedback", 0.0f, 170.0f, 160.82f, {{86, 1.0f}}},
     };
-    for (const SliderCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "program " << c.program << " slider " << c.s);
-        const ourSettingsRecord& r = bank()[c.program];
-        EXPECT_STREQ(r.sliderLabel[c.s], c.label);
-        EXPECT_EQ(r.sliderMin[c.s], c.min);
-        EXPECT_EQ(r.sliderMax[c.s], c.max);
-        EXPECT_EQ(r.sliderValue[c.s], c.value);
-        for (std::size_t e = 0; e < kNumSliderTargets; ++e) {
-            SCOPED_TRACE(e);
-            const bool listed = e < c.targets.size();
-            EXPECT_EQ(r.sliderTarget[c.s][e], listed ? c.targets[e].first : 0);
-            EXPECT_EQ(r.sliderFactor[c.s][e], listed ? c.targets[e].second : 1.0f);
-        }
-    }
+    expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
 }
 
 // The fields that a program stores apart from what its slider writes at the value the slider shows, and
