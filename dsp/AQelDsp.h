@@ -42,7 +42,7 @@ public:
     void DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames, float sampleRate,
                          bool replace);
 
-    // Audio thread, once per block: the block's plan (counts, normalisers, slices, bus gains).
+    // Audio thread, once per block: the modulation counts, normalisers, slices and bus gains of the block.
     void PrecomputeNumMods(long numChannels);
     // Audio thread, once per block: copies the inputs into the input modules' buffers and processes the
     // unmodulated ones over the whole block.
@@ -104,9 +104,6 @@ private:
         Noise,
         LfoBuffer,  // an internal LFO computed ahead: its buffer holds the time modulation of each frame
     };
-    // Modules that nothing modulates are computed ahead over the block, before the frame-by-frame loop: the whole
-    // module (source and kind), or the oscillator alone when only its frequency is left alone.
-    enum class Ahead : std::uint8_t { None, Whole, Oscillator };
     enum class KindOp : std::uint8_t {
         Pass,
         Envelope,
@@ -156,6 +153,8 @@ private:
         int channels;
     };
     using ModuleRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    // Oscillators that nothing modulates are computed ahead over the block, before the frame-by-frame loop, in a tight
+    // loop per waveform; when nothing modulates their module at all, its kind follows over the block as well.
     using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     struct ModulePlan {
         ModuleRun run;  // the module's frame, compiled for its source and kind
