@@ -325,7 +325,7 @@ TEST_P(BitIdentity, SameBitsAsTheReferenceEngine) {
         }
     }
     // A render that puts out nothing would compare equal whatever the engines did.
-    EXPECT_TRUE(sound) << "no program renders only silence on these inputs";
+    EXPECT_TRUE(sound) << "the program renders only silence on these inputs";
 
     for (const bool mono : {true, false}) {
         const Pair out = RenderEngineAlone(program.index, mono);
