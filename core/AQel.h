@@ -14,8 +14,8 @@
 
 #include "core/ChunkHeader.h"
 #include "core/EditorNotifications.h"
-#include "record/SettingsRecord.h"
 #include "platform/vst/AudioEffectX.h"
+#include "record/SettingsRecord.h"
 
 class AQelDsp;
 struct DspValues;

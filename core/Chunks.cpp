@@ -64,7 +64,8 @@ bool planChunkRestore(const void* data, std::uint64_t size, bool isPreset, std::
     // that nothing changes for a chunk that cannot be taken completely.
     const auto ccCount = static_cast<std::int32_t>(readBigEndian32(bytes + offsetof(ChunkHeader, ccCount)));
     const std::int32_t k = std::min(ccCount, liveCcCount);
-    const std::uint64_t ccChannelStart = offsetof(ChunkHeader, midiCC) + static_cast<std::uint64_t>(k > 0 ? ccCount : 0);
+    const std::uint64_t ccChannelStart =
+        offsetof(ChunkHeader, midiCC) + static_cast<std::uint64_t>(k > 0 ? ccCount : 0);
     if (k > 0 && size < ccChannelStart + static_cast<std::uint64_t>(k)) return false;
 
     plan->firstRecord = firstRecord;

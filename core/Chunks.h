@@ -17,11 +17,11 @@ void forceChunkEndian(void* chunk, bool headerIsBigEndian);
 
 // What a restore takes from a chunk that passed every check.
 struct ChunkPlan {
-    std::uint64_t firstRecord;    // byte offset of the first record taken
-    std::int32_t recordCount;     // n records taken
-    std::int32_t currentProgram;  // the header's program, as signed
-    std::int32_t ccTaken;         // k controller entries taken
-    std::uint64_t ccChannelStart; // byte offset of the channel bytes
+    std::uint64_t firstRecord;     // byte offset of the first record taken
+    std::int32_t recordCount;      // n records taken
+    std::int32_t currentProgram;   // the header's program, as signed
+    std::int32_t ccTaken;          // k controller entries taken
+    std::uint64_t ccChannelStart;  // byte offset of the channel bytes
 };
 
 // Any thread. The checks of a restore, in order, on the host's bytes (only read). Every size and offset is

@@ -65,8 +65,7 @@ void AQel::UpdateSampleRateChange(ourSettingsRecord* record) {
     hostSampleRate = newRate;
     if (!record || record->sampleRate == newRate) return;
     ourSettingsRecord& r = *record;
-    const float ratio =
-        r.sampleRate == 0 ? 1.0f : static_cast<float>(newRate) / static_cast<float>(r.sampleRate);
+    const float ratio = r.sampleRate == 0 ? 1.0f : static_cast<float>(newRate) / static_cast<float>(r.sampleRate);
     r.sampleRate = newRate;
     for (int m = 0; m < kNumModules; ++m) {
         const std::uint16_t kind = r.moduleKind[m];

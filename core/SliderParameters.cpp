@@ -134,14 +134,13 @@ ourSettingsRecord* AQel::liveSettings() {
     return std::atomic_ref<ourSettingsRecord*>(currentSettings).load(std::memory_order_acquire);
 }
 
-std::uint32_t AQel::liveCurve(long index) {
-    return loadShared(sliderCurve[index]);
-}
+std::uint32_t AQel::liveCurve(long index) { return loadShared(sliderCurve[index]); }
 
 float AQel::ExpandSliderValue(long index, float x) {
     if (!isSliderIndex(index)) return x;
     const ourSettingsRecord* r = liveSettings();
-    return expandByCurve(liveCurve(index), loadSliderFloat(r->sliderMin[index]), loadSliderFloat(r->sliderMax[index]), x);
+    return expandByCurve(liveCurve(index), loadSliderFloat(r->sliderMin[index]), loadSliderFloat(r->sliderMax[index]),
+                         x);
 }
 
 float AQel::ContractSliderValue(long index, float y) {

@@ -33,8 +33,7 @@ constexpr unsigned long kUnprimedFrames = 4096;
 constexpr std::int32_t kCoefReuseFrames = 160;
 
 inline bool isOscillatorSource(std::uint16_t s) {
-    return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth ||
-           s == sourceInternalLfo;
+    return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth || s == sourceInternalLfo;
 }
 
 // The time rules of the delay (length) and the sample-and-hold (reload) share how they read and empty the
@@ -99,8 +98,8 @@ bool AQelDsp::UpdateBufferSize(long maxFrames) {
     for (auto& pair : moduleBuffer)
         for (auto& buffer : pair) {
             std::free(buffer);
-            buffer = frames > 0 ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(frames)))
-                                : nullptr;
+            buffer =
+                frames > 0 ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(frames))) : nullptr;
             if (frames > 0 && buffer == nullptr) bufferSize = 0;
         }
     return true;
@@ -114,8 +113,8 @@ void AQelDsp::ClearBuffers() {
     if (delayMemory != nullptr) std::memset(delayMemory, 0, sizeof(float) * kDelayMemorySize);
 }
 
-void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames,
-                              float sampleRate, bool replace) {
+void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames, float sampleRate,
+                              bool replace) {
     if (settings == nullptr || values == nullptr || delayMemory == nullptr || pitchScratch == nullptr) return;
     if (inputs == nullptr || outputs == nullptr || channels < 1) return;
     // The running state holds two channels.
@@ -244,9 +243,9 @@ float AQelDsp::Wave(const ModulePlan& pl, float p, int i) {
         return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
     } else {
         DspValues& v = *values;
-        v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
-                                                  static_cast<double>(settings->initialPhase[pl.module]) *
-                                                      SineOfFloat(p));
+        v.timeModRelative[i] =
+            static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
+                               static_cast<double>(settings->initialPhase[pl.module]) * SineOfFloat(p));
         return 0.0f;
     }
 }
@@ -285,16 +284,16 @@ QEL_INLINE float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate
     }
 
     switch (pl.waveform) {
-        case sourceSine:
-            return Wave<sourceSine>(pl, p, i);
-        case sourceTriangle:
-            return Wave<sourceTriangle>(pl, p, i);
-        case sourceSquare:
-            return Wave<sourceSquare>(pl, p, i);
-        case sourceSawtooth:
-            return Wave<sourceSawtooth>(pl, p, i);
-        default:
-            return Wave<sourceInternalLfo>(pl, p, i);
+    case sourceSine:
+        return Wave<sourceSine>(pl, p, i);
+    case sourceTriangle:
+        return Wave<sourceTriangle>(pl, p, i);
+    case sourceSquare:
+        return Wave<sourceSquare>(pl, p, i);
+    case sourceSawtooth:
+        return Wave<sourceSawtooth>(pl, p, i);
+    default:
+        return Wave<sourceInternalLfo>(pl, p, i);
     }
 }
 
@@ -391,8 +390,8 @@ QEL_INLINE float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, 
     if (coefCountdown[m][c] > 0) {
         coefCountdown[m][c] -= 1;
     } else {
-        const float freq = (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) +
-                           v.filterFreqMod[i];
+        const float freq =
+            (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) + v.filterFreqMod[i];
         double fn = static_cast<double>(freq * rate.invSr);
         if (kind == KindOp::Bandpass && v.filterFreqAbs[i] != 60.0f) fn = fn + 1e-8;
         const double w = std::fabs(fn) * 3.1415927410125732;
@@ -540,26 +539,26 @@ void AQelDsp::Run(AQelDsp& engine, const ModulePlan& p, unsigned long f, const R
 template <AQelDsp::SourceOp S, int N>
 AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
     switch (kind) {
-        case KindOp::Envelope:
-            return &AQelDsp::Run<S, KindOp::Envelope, N>;
-        case KindOp::Tracker:
-            return &AQelDsp::Run<S, KindOp::Tracker, N>;
-        case KindOp::DcOffset:
-            return &AQelDsp::Run<S, KindOp::DcOffset, N>;
-        case KindOp::Power:
-            return &AQelDsp::Run<S, KindOp::Power, N>;
-        case KindOp::Delay:
-            return &AQelDsp::Run<S, KindOp::Delay, N>;
-        case KindOp::SampleHold:
-            return &AQelDsp::Run<S, KindOp::SampleHold, N>;
-        case KindOp::Lowpass:
-            return &AQelDsp::Run<S, KindOp::Lowpass, N>;
-        case KindOp::Highpass:
-            return &AQelDsp::Run<S, KindOp::Highpass, N>;
-        case KindOp::Bandpass:
-            return &AQelDsp::Run<S, KindOp::Bandpass, N>;
-        default:  // Pass and DoneForBlock: the sample goes on as it is
-            return &AQelDsp::Run<S, KindOp::Pass, N>;
+    case KindOp::Envelope:
+        return &AQelDsp::Run<S, KindOp::Envelope, N>;
+    case KindOp::Tracker:
+        return &AQelDsp::Run<S, KindOp::Tracker, N>;
+    case KindOp::DcOffset:
+        return &AQelDsp::Run<S, KindOp::DcOffset, N>;
+    case KindOp::Power:
+        return &AQelDsp::Run<S, KindOp::Power, N>;
+    case KindOp::Delay:
+        return &AQelDsp::Run<S, KindOp::Delay, N>;
+    case KindOp::SampleHold:
+        return &AQelDsp::Run<S, KindOp::SampleHold, N>;
+    case KindOp::Lowpass:
+        return &AQelDsp::Run<S, KindOp::Lowpass, N>;
+    case KindOp::Highpass:
+        return &AQelDsp::Run<S, KindOp::Highpass, N>;
+    case KindOp::Bandpass:
+        return &AQelDsp::Run<S, KindOp::Bandpass, N>;
+    default:  // Pass and DoneForBlock: the sample goes on as it is
+        return &AQelDsp::Run<S, KindOp::Pass, N>;
     }
 }
 
@@ -571,54 +570,53 @@ AQelDsp::ModuleRun AQelDsp::RunOfSource(KindOp kind, int running) {
 template <AQelDsp::SourceOp S>
 AQelDsp::AheadRun AQelDsp::AheadOfKind(KindOp kind) {
     switch (kind) {
-        case KindOp::Envelope:
-            return &AQelDsp::AheadWhole<S, KindOp::Envelope>;
-        case KindOp::DcOffset:
-            return &AQelDsp::AheadWhole<S, KindOp::DcOffset>;
-        case KindOp::Power:
-            return &AQelDsp::AheadWhole<S, KindOp::Power>;
-        case KindOp::Delay:
-            return &AQelDsp::AheadWhole<S, KindOp::Delay>;
-        case KindOp::SampleHold:
-            return &AQelDsp::AheadWhole<S, KindOp::SampleHold>;
-        case KindOp::Lowpass:
-            return &AQelDsp::AheadWhole<S, KindOp::Lowpass>;
-        case KindOp::Highpass:
-            return &AQelDsp::AheadWhole<S, KindOp::Highpass>;
-        case KindOp::Bandpass:
-            return &AQelDsp::AheadWhole<S, KindOp::Bandpass>;
-        default:  // a pitch tracker is never computed ahead
-            return &AQelDsp::AheadWhole<S, KindOp::Pass>;
+    case KindOp::Envelope:
+        return &AQelDsp::AheadWhole<S, KindOp::Envelope>;
+    case KindOp::DcOffset:
+        return &AQelDsp::AheadWhole<S, KindOp::DcOffset>;
+    case KindOp::Power:
+        return &AQelDsp::AheadWhole<S, KindOp::Power>;
+    case KindOp::Delay:
+        return &AQelDsp::AheadWhole<S, KindOp::Delay>;
+    case KindOp::SampleHold:
+        return &AQelDsp::AheadWhole<S, KindOp::SampleHold>;
+    case KindOp::Lowpass:
+        return &AQelDsp::AheadWhole<S, KindOp::Lowpass>;
+    case KindOp::Highpass:
+        return &AQelDsp::AheadWhole<S, KindOp::Highpass>;
+    case KindOp::Bandpass:
+        return &AQelDsp::AheadWhole<S, KindOp::Bandpass>;
+    default:  // a pitch tracker is never computed ahead
+        return &AQelDsp::AheadWhole<S, KindOp::Pass>;
     }
 }
 
 template <AQelDsp::SourceOp S>
 AQelDsp::AheadRun AQelDsp::SplitOfKind(KindOp kind) {
     switch (kind) {
-        case KindOp::Envelope:
-            return &AQelDsp::AheadSplit<S, KindOp::Envelope>;
-        case KindOp::DcOffset:
-            return &AQelDsp::AheadSplit<S, KindOp::DcOffset>;
-        case KindOp::Power:
-            return &AQelDsp::AheadSplit<S, KindOp::Power>;
-        case KindOp::Delay:
-            return &AQelDsp::AheadSplit<S, KindOp::Delay>;
-        case KindOp::SampleHold:
-            return &AQelDsp::AheadSplit<S, KindOp::SampleHold>;
-        case KindOp::Lowpass:
-            return &AQelDsp::AheadSplit<S, KindOp::Lowpass>;
-        case KindOp::Highpass:
-            return &AQelDsp::AheadSplit<S, KindOp::Highpass>;
-        case KindOp::Bandpass:
-            return &AQelDsp::AheadSplit<S, KindOp::Bandpass>;
-        default:  // a pitch tracker is never computed ahead
-            return &AQelDsp::AheadSplit<S, KindOp::Pass>;
+    case KindOp::Envelope:
+        return &AQelDsp::AheadSplit<S, KindOp::Envelope>;
+    case KindOp::DcOffset:
+        return &AQelDsp::AheadSplit<S, KindOp::DcOffset>;
+    case KindOp::Power:
+        return &AQelDsp::AheadSplit<S, KindOp::Power>;
+    case KindOp::Delay:
+        return &AQelDsp::AheadSplit<S, KindOp::Delay>;
+    case KindOp::SampleHold:
+        return &AQelDsp::AheadSplit<S, KindOp::SampleHold>;
+    case KindOp::Lowpass:
+        return &AQelDsp::AheadSplit<S, KindOp::Lowpass>;
+    case KindOp::Highpass:
+        return &AQelDsp::AheadSplit<S, KindOp::Highpass>;
+    case KindOp::Bandpass:
+        return &AQelDsp::AheadSplit<S, KindOp::Bandpass>;
+    default:  // a pitch tracker is never computed ahead
+        return &AQelDsp::AheadSplit<S, KindOp::Pass>;
     }
 }
 
 AQelDsp::AheadRun AQelDsp::SelectAheadSplit(SourceOp source, KindOp kind) {
-    return source == SourceOp::LfoBuffer ? SplitOfKind<SourceOp::LfoBuffer>(kind)
-                                         : SplitOfKind<SourceOp::Buffer>(kind);
+    return source == SourceOp::LfoBuffer ? SplitOfKind<SourceOp::LfoBuffer>(kind) : SplitOfKind<SourceOp::Buffer>(kind);
 }
 
 AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
@@ -628,15 +626,15 @@ AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
 
 AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind, int running) {
     switch (source) {
-        case SourceOp::Buffer:
-        case SourceOp::Noise:  // drawn into the module's buffer for the block
-            return RunOfSource<SourceOp::Buffer>(kind, running);
-        case SourceOp::LfoBuffer:
-            return RunOfSource<SourceOp::LfoBuffer>(kind, running);
-        case SourceOp::Oscillator:
-            return RunOfSource<SourceOp::Oscillator>(kind, running);
-        default:
-            return RunOfSource<SourceOp::Silence>(kind, running);
+    case SourceOp::Buffer:
+    case SourceOp::Noise:  // drawn into the module's buffer for the block
+        return RunOfSource<SourceOp::Buffer>(kind, running);
+    case SourceOp::LfoBuffer:
+        return RunOfSource<SourceOp::LfoBuffer>(kind, running);
+    case SourceOp::Oscillator:
+        return RunOfSource<SourceOp::Oscillator>(kind, running);
+    default:
+        return RunOfSource<SourceOp::Silence>(kind, running);
     }
 }
 
@@ -691,8 +689,8 @@ void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigne
         phase = qeldsp::wrapPhaseUp(phase + advance);
         const float p = pl.skew ? Skew(phase, skew) : phase;
         if constexpr (kLfo)
-            out[n] = static_cast<float>(static_cast<double>(0.0f) +
-                                        static_cast<double>(r.initialPhase[m]) * SineOfFloat(p));
+            out[n] =
+                static_cast<float>(static_cast<double>(0.0f) + static_cast<double>(r.initialPhase[m]) * SineOfFloat(p));
         else
             out[n] = Wave<W>(pl, p, i);
     }
@@ -732,21 +730,21 @@ void AQelDsp::AheadOscillator(ModulePlan& p, unsigned long from, unsigned long t
     const int computed = twin ? 1 : p.running;
     for (int c = 0; c < computed; ++c) {
         switch (p.waveform) {
-            case sourceSine:
-                AheadWave<sourceSine>(p, c, from, to, rate);
-                break;
-            case sourceTriangle:
-                AheadWave<sourceTriangle>(p, c, from, to, rate);
-                break;
-            case sourceSquare:
-                AheadWave<sourceSquare>(p, c, from, to, rate);
-                break;
-            case sourceSawtooth:
-                AheadWave<sourceSawtooth>(p, c, from, to, rate);
-                break;
-            default:
-                AheadWave<sourceInternalLfo>(p, c, from, to, rate);
-                break;
+        case sourceSine:
+            AheadWave<sourceSine>(p, c, from, to, rate);
+            break;
+        case sourceTriangle:
+            AheadWave<sourceTriangle>(p, c, from, to, rate);
+            break;
+        case sourceSquare:
+            AheadWave<sourceSquare>(p, c, from, to, rate);
+            break;
+        case sourceSawtooth:
+            AheadWave<sourceSawtooth>(p, c, from, to, rate);
+            break;
+        default:
+            AheadWave<sourceInternalLfo>(p, c, from, to, rate);
+            break;
         }
     }
     if (twin) {
@@ -997,8 +995,7 @@ std::int32_t firstMedian(const std::int32_t (&rows)[Rows][kNumModuleChannels], i
 
 }  // namespace
 
-float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate,
-                                 float& pitch) {
+float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     const int i = 2 * m + c;
@@ -1041,8 +1038,8 @@ float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame
         smoothed[1][i] = smoothed[0][i];
         smoothed[0][i] = median3;
 
-        const std::int64_t sum = static_cast<std::int64_t>(smoothed[0][i]) + 2 * static_cast<std::int64_t>(smoothed[1][i]) +
-                                 smoothed[2][i];
+        const std::int64_t sum =
+            static_cast<std::int64_t>(smoothed[0][i]) + 2 * static_cast<std::int64_t>(smoothed[1][i]) + smoothed[2][i];
         const float a = static_cast<float>(sum) * 0.25f;
         pitch = a == 0.0f ? kFallbackPitch : rate.sr / a;
         if (primed == 0 && frame < kUnprimedFrames) pitch = kFallbackPitch;
@@ -1094,58 +1091,58 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
     const int t = s.target;
     const int j = 2 * t + c;
     switch (s.op) {
-        case SendOp::Amplitude: {
-            const float g = a * sample * 0.5f + 0.5f;
-            v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
-            r.gainModCount[t][c] += 1;
-            break;
-        }
-        case SendOp::Ring:
-            v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
-            r.gainModCount[t][c] += 1;
-            break;
-        case SendOp::AudioInput:
-            v.audioInSum[j] += a * sample;
-            break;
-        case SendOp::Pan:
-            v.panMod[j] += a * sample;
-            break;
-        case SendOp::Frequency:
-            v.oscFreqMod[j] += a * sample * s.scale;
-            break;
-        case SendOp::TrackerFrequency:
-            v.oscFreqAbs[j] += a * pitch;
-            r.oscFreqAbsCount[t][c] += 1;
-            break;
-        case SendOp::Time:
-            v.timeModRelative[j] += a * sample;
-            break;
-        case SendOp::TrackerTime:
-            if (pitch != 0.0f) v.timeModAbsolute[j] += a * rate.sr / pitch;
-            break;
-        case SendOp::Skew:
-            v.skewMod[j] += a * sample;
-            break;
-        case SendOp::Power:
-            v.powerMod[j] += a * sample;
-            break;
-        case SendOp::FilterFrequency:
-            v.filterFreqMod[j] += a * sample * s.scale;
-            break;
-        case SendOp::TrackerFilterFrequency:
-            v.filterFreqAbs[j] += a * pitch;
-            r.filterFreqAbsCount[t][c] += 1;
-            break;
-        case SendOp::FilterQ:
-            v.filterQMod[j] += a * sample * s.scale;
-            break;
-        case SendOp::Slot0Amount:
-            v.modAmountMod[j][0] += a * sample;
-            break;
-        case SendOp::Slot1Amount:
-            v.modAmountMod[j][1] += a * sample;
-            break;
-        default:
-            break;
+    case SendOp::Amplitude: {
+        const float g = a * sample * 0.5f + 0.5f;
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
+        r.gainModCount[t][c] += 1;
+        break;
+    }
+    case SendOp::Ring:
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
+        r.gainModCount[t][c] += 1;
+        break;
+    case SendOp::AudioInput:
+        v.audioInSum[j] += a * sample;
+        break;
+    case SendOp::Pan:
+        v.panMod[j] += a * sample;
+        break;
+    case SendOp::Frequency:
+        v.oscFreqMod[j] += a * sample * s.scale;
+        break;
+    case SendOp::TrackerFrequency:
+        v.oscFreqAbs[j] += a * pitch;
+        r.oscFreqAbsCount[t][c] += 1;
+        break;
+    case SendOp::Time:
+        v.timeModRelative[j] += a * sample;
+        break;
+    case SendOp::TrackerTime:
+        if (pitch != 0.0f) v.timeModAbsolute[j] += a * rate.sr / pitch;
+        break;
+    case SendOp::Skew:
+        v.skewMod[j] += a * sample;
+        break;
+    case SendOp::Power:
+        v.powerMod[j] += a * sample;
+        break;
+    case SendOp::FilterFrequency:
+        v.filterFreqMod[j] += a * sample * s.scale;
+        break;
+    case SendOp::TrackerFilterFrequency:
+        v.filterFreqAbs[j] += a * pitch;
+        r.filterFreqAbsCount[t][c] += 1;
+        break;
+    case SendOp::FilterQ:
+        v.filterQMod[j] += a * sample * s.scale;
+        break;
+    case SendOp::Slot0Amount:
+        v.modAmountMod[j][0] += a * sample;
+        break;
+    case SendOp::Slot1Amount:
+        v.modAmountMod[j][1] += a * sample;
+        break;
+    default:
+        break;
     }
 }

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
 #include "dsp/NoiseSource.h"
+#include "record/SettingsRecord.h"
 
 class AQelDsp {
 public:
@@ -99,7 +99,7 @@ private:
     // resolved once per block, so that the per-frame loop only does the arithmetic of each stage.
     enum class SourceOp : std::uint8_t {
         Silence,
-        Buffer,      // the module's buffer: its input, noise drawn for the block, or its oscillator computed ahead
+        Buffer,  // the module's buffer: its input, noise drawn for the block, or its oscillator computed ahead
         Oscillator,
         Noise,
         LfoBuffer,  // an internal LFO computed ahead: its buffer holds the time modulation of each frame
@@ -157,19 +157,19 @@ private:
     // loop per waveform; when nothing modulates their module at all, its kind follows over the block as well.
     using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     struct ModulePlan {
-        ModuleRun run;  // the module's frame, compiled for its source and kind
-        AheadRun ahead;  // the block pass of a module computed ahead, or null
+        ModuleRun run;        // the module's frame, compiled for its source and kind
+        AheadRun ahead;       // the block pass of a module computed ahead, or null
         float lastFrequency;  // a module computed ahead: its oscillator's frequency on the last frame
         std::uint8_t module;
         std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
         SourceOp source;
         KindOp kind;
         SourceOp aheadSource;  // an oscillator computed ahead: Buffer, or LfoBuffer for the internal LFO
-        bool oscillator;     // the record's source is an oscillator (or the internal LFO)
-        std::uint8_t sends;  // entries of send[] in use
-        bool plainSends;     // every send adds amount x sample to a sum of its target's, the amount unmodulated
-        bool ownSignal;      // the source has a signal of its own besides what modules send to its audio input
-        bool clearsPan;      // receives pan sends: its pan sums are cleared once it has run
+        bool oscillator;       // the record's source is an oscillator (or the internal LFO)
+        std::uint8_t sends;    // entries of send[] in use
+        bool plainSends;       // every send adds amount x sample to a sum of its target's, the amount unmodulated
+        bool ownSignal;        // the source has a signal of its own besides what modules send to its audio input
+        bool clearsPan;        // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];
         bool relativeTime[kNumChannels];  // time modulated relatively (LFO, delay or hold time sends)
         bool trackerTime[kNumChannels];   // time set by pitch-tracker sends
@@ -187,7 +187,7 @@ private:
         bool smooth;  // band-limited edges (the record's frequency is 20 Hz or more)
         float frequency;
         // Kind constants.
-        float time;  // delay length or hold time in samples
+        float time;               // delay length or hold time in samples
         std::int32_t delayWhole;  // a delay line's length without time modulation: whole samples and fraction
         float delayFraction;
         float envelopeDecay;
@@ -253,7 +253,7 @@ private:
     // (float)(x^e) for x > 0, remembering the last arguments: the two channels of a module usually ask alike.
     float Power(float x, double e);
 
-    long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
+    long requestedFrames = 0;  // the block size last passed to UpdateBufferSize
     NoiseSource noise;
     std::int32_t readMask = 0;  // delayMask kept inside the slice length, for every read of a slice
     bool nonFiniteReset = false;

@@ -57,30 +57,30 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
                     if (!validTarget(t) || r.moduleEnabled[t] != 1) continue;
                     const int j = 2 * t + c;
                     switch (r.modType[m][k]) {
-                        case modAudioInput:
-                            v.audioInCount[j] += 1;
-                            break;
-                        case modPan:
-                            v.panModCount[j] += 1;
-                            break;
-                        case modDelayTime:
-                        case modHoldTime:
-                            if (kind == kindPitchTracker)
-                                v.trackerTimeModCount[j] += 1;
-                            else
-                                v.timeModCount[j] += 1;
-                            break;
-                        case modPower:
-                            v.powerModCount[j] += 1;
-                            break;
-                        case modSlot0Amount:
-                            v.modAmountModCount[j][0] += 1;
-                            break;
-                        case modSlot1Amount:
-                            v.modAmountModCount[j][1] += 1;
-                            break;
-                        default:
-                            break;
+                    case modAudioInput:
+                        v.audioInCount[j] += 1;
+                        break;
+                    case modPan:
+                        v.panModCount[j] += 1;
+                        break;
+                    case modDelayTime:
+                    case modHoldTime:
+                        if (kind == kindPitchTracker)
+                            v.trackerTimeModCount[j] += 1;
+                        else
+                            v.timeModCount[j] += 1;
+                        break;
+                    case modPower:
+                        v.powerModCount[j] += 1;
+                        break;
+                    case modSlot0Amount:
+                        v.modAmountModCount[j][0] += 1;
+                        break;
+                    case modSlot1Amount:
+                        v.modAmountModCount[j][1] += 1;
+                        break;
+                    default:
+                        break;
                     }
                 }
                 if (v.panModCount[i] != 0) {
@@ -163,21 +163,21 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
         float** buf = moduleBuffer[m];
         const std::uint16_t source = r.moduleSource[m];
         switch (source) {
-            case sourceLeftInput:
-            case sourceRightInput: {
-                const float* in = inputs[source == sourceLeftInput ? 0 : 1];
-                for (int c = 0; c < nch; ++c) std::memcpy(buf[c], in, bytes);
-                break;
-            }
-            case sourceMonoInput:
-                for (unsigned long n = 0; n < frames; ++n) buf[0][n] = (inputs[0][n] + inputs[1][n]) * 0.5f;
-                if (nch > 1) std::memcpy(buf[1], buf[0], bytes);
-                break;
-            case sourceStereoInput:
-                for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
-                break;
-            default:
-                continue;  // generated per sample
+        case sourceLeftInput:
+        case sourceRightInput: {
+            const float* in = inputs[source == sourceLeftInput ? 0 : 1];
+            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], in, bytes);
+            break;
+        }
+        case sourceMonoInput:
+            for (unsigned long n = 0; n < frames; ++n) buf[0][n] = (inputs[0][n] + inputs[1][n]) * 0.5f;
+            if (nch > 1) std::memcpy(buf[1], buf[0], bytes);
+            break;
+        case sourceStereoInput:
+            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
+            break;
+        default:
+            continue;  // generated per sample
         }
         if (blockState[m] != 0 || r.moduleKind[m] == kindPitchTracker) continue;
         blockState[m] = -1;
@@ -186,107 +186,105 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
             float* x = buf[c];
             const int i = 2 * m + c;
             switch (r.moduleKind[m]) {
-                case kindEnvelopeFollower: {
-                    const float decay = r.envelopeDecay[m];
-                    const float norm = envelopeNorm[m];
-                    const float t = r.envelopeThreshold[m];
-                    float env = v.envelopeValue[i];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        env = decay * env + std::fabs(x[n]);
-                        float e = env * norm;
-                        if (std::fabs(e) < t) {
-                            const float q = (e / t) * (e / t);
-                            e = t * q * q;
-                        }
-                        x[n] = 2.0f * e - 1.0f;
+            case kindEnvelopeFollower: {
+                const float decay = r.envelopeDecay[m];
+                const float norm = envelopeNorm[m];
+                const float t = r.envelopeThreshold[m];
+                float env = v.envelopeValue[i];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    env = decay * env + std::fabs(x[n]);
+                    float e = env * norm;
+                    if (std::fabs(e) < t) {
+                        const float q = (e / t) * (e / t);
+                        e = t * q * q;
                     }
-                    v.envelopeValue[i] = env;
-                    break;
+                    x[n] = 2.0f * e - 1.0f;
                 }
-                case kindDcOffset: {
-                    const float offset = r.dcOffset[m];
-                    for (unsigned long n = 0; n < frames; ++n) x[n] = x[n] + offset;
-                    break;
-                }
-                case kindPower: {
-                    const float exponent = r.powerExponent[m];
-                    const double e = static_cast<double>(std::fabs(exponent));
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        float y = 0.0f;
-                        if (x[n] > 0.0f) {
-                            y = static_cast<float>(qeldsp::power(static_cast<double>(x[n]), e));
-                        } else if (x[n] < 0.0f) {
-                            y = static_cast<float>(qeldsp::power(static_cast<double>(-x[n]), e));
-                            if (exponent >= 0.0f) y = -y;
-                        }
-                        x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
+                v.envelopeValue[i] = env;
+                break;
+            }
+            case kindDcOffset: {
+                const float offset = r.dcOffset[m];
+                for (unsigned long n = 0; n < frames; ++n) x[n] = x[n] + offset;
+                break;
+            }
+            case kindPower: {
+                const float exponent = r.powerExponent[m];
+                const double e = static_cast<double>(std::fabs(exponent));
+                for (unsigned long n = 0; n < frames; ++n) {
+                    float y = 0.0f;
+                    if (x[n] > 0.0f) {
+                        y = static_cast<float>(qeldsp::power(static_cast<double>(x[n]), e));
+                    } else if (x[n] < 0.0f) {
+                        y = static_cast<float>(qeldsp::power(static_cast<double>(-x[n]), e));
+                        if (exponent >= 0.0f) y = -y;
                     }
-                    break;
+                    x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
                 }
-                case kindSampleHold: {
-                    const float t = r.timeSamples[m];
-                    float countdown = v.countdown[i];
-                    float held = v.heldValue[i];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        if (countdown < 0.5f) {
-                            held = x[n];
-                            countdown = t > 0.0f ? t : 0.0f;
-                        } else {
-                            countdown = countdown - 1.0f;
-                            x[n] = held;
-                        }
+                break;
+            }
+            case kindSampleHold: {
+                const float t = r.timeSamples[m];
+                float countdown = v.countdown[i];
+                float held = v.heldValue[i];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    if (countdown < 0.5f) {
+                        held = x[n];
+                        countdown = t > 0.0f ? t : 0.0f;
+                    } else {
+                        countdown = countdown - 1.0f;
+                        x[n] = held;
                     }
-                    v.countdown[i] = countdown;
-                    v.heldValue[i] = held;
-                    break;
                 }
-                case kindDelay: {
-                    float* s = delaySlice[m][c];
-                    if (s == nullptr) break;
-                    float d = r.timeSamples[m];
-                    if (!(d > 0.0f)) d = 0.0f;
-                    if (d > longestDelay) d = longestDelay;
-                    const std::int32_t wp = v.writePosition;
-                    std::int32_t w = wp;
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        s[w] = x[n];
-                        if (++w > sliceLength - 1) w = 0;
-                    }
-                    const std::int32_t start =
-                        qeldsp::truncToInt(static_cast<float>(wp) - d + sliceLengthFloat) & readMask;
-                    for (unsigned long n = 0; n < frames; ++n)
-                        x[n] = s[(start + static_cast<std::int32_t>(n)) & readMask];
-                    break;
+                v.countdown[i] = countdown;
+                v.heldValue[i] = held;
+                break;
+            }
+            case kindDelay: {
+                float* s = delaySlice[m][c];
+                if (s == nullptr) break;
+                float d = r.timeSamples[m];
+                if (!(d > 0.0f)) d = 0.0f;
+                if (d > longestDelay) d = longestDelay;
+                const std::int32_t wp = v.writePosition;
+                std::int32_t w = wp;
+                for (unsigned long n = 0; n < frames; ++n) {
+                    s[w] = x[n];
+                    if (++w > sliceLength - 1) w = 0;
                 }
-                case kindLowpass:
-                case kindHighpass:
-                case kindBandpass: {
-                    const std::uint16_t kind = r.moduleKind[m];
-                    const BlockFilter b = blockFilterCoefficients(kind, r.filterFrequency[m], r.filterQ[m], invSr);
-                    double* state = v.filterState[m];
-                    double y1 = state[c];
-                    double y2 = state[2 + c];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        const double y = b.a1 * y1 - b.a2 * y2 + b.g * static_cast<double>(x[n]);
-                        if (kind == kindLowpass)
-                            x[n] = static_cast<float>(0.5 * y);
-                        else if (kind == kindHighpass)
-                            x[n] = static_cast<float>(0.5 * (y + y2) - y1);
-                        else
-                            x[n] = static_cast<float>(2.0 * b.invQ * (y - y1));
-                        y2 = y1;
-                        y1 = y;
-                    }
-                    state[c] = y1;
-                    state[2 + c] = y2;
-                    if (kind == kindBandpass) {
-                        v.filterFreqMod[i] = 0.0f;
-                        v.filterQMod[i] = 0.0f;
-                    }
-                    break;
+                const std::int32_t start = qeldsp::truncToInt(static_cast<float>(wp) - d + sliceLengthFloat) & readMask;
+                for (unsigned long n = 0; n < frames; ++n) x[n] = s[(start + static_cast<std::int32_t>(n)) & readMask];
+                break;
+            }
+            case kindLowpass:
+            case kindHighpass:
+            case kindBandpass: {
+                const std::uint16_t kind = r.moduleKind[m];
+                const BlockFilter b = blockFilterCoefficients(kind, r.filterFrequency[m], r.filterQ[m], invSr);
+                double* state = v.filterState[m];
+                double y1 = state[c];
+                double y2 = state[2 + c];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    const double y = b.a1 * y1 - b.a2 * y2 + b.g * static_cast<double>(x[n]);
+                    if (kind == kindLowpass)
+                        x[n] = static_cast<float>(0.5 * y);
+                    else if (kind == kindHighpass)
+                        x[n] = static_cast<float>(0.5 * (y + y2) - y1);
+                    else
+                        x[n] = static_cast<float>(2.0 * b.invQ * (y - y1));
+                    y2 = y1;
+                    y1 = y;
                 }
-                default:
-                    break;  // the copied input is the module's output
+                state[c] = y1;
+                state[2 + c] = y2;
+                if (kind == kindBandpass) {
+                    v.filterFreqMod[i] = 0.0f;
+                    v.filterQMod[i] = 0.0f;
+                }
+                break;
+            }
+            default:
+                break;  // the copied input is the module's output
             }
         }
     }
@@ -305,25 +303,25 @@ void AQelDsp::BuildPlan(int channels) {
 
         const std::uint16_t source = r.moduleSource[m];
         switch (source) {
-            case sourceLeftInput:
-            case sourceRightInput:
-            case sourceMonoInput:
-            case sourceStereoInput:
-                p.source = SourceOp::Buffer;
-                break;
-            case sourceSine:
-            case sourceTriangle:
-            case sourceSquare:
-            case sourceSawtooth:
-            case sourceInternalLfo:
-                p.source = SourceOp::Oscillator;
-                break;
-            case sourceNoise:
-                p.source = SourceOp::Noise;
-                break;
-            default:
-                p.source = SourceOp::Silence;
-                break;
+        case sourceLeftInput:
+        case sourceRightInput:
+        case sourceMonoInput:
+        case sourceStereoInput:
+            p.source = SourceOp::Buffer;
+            break;
+        case sourceSine:
+        case sourceTriangle:
+        case sourceSquare:
+        case sourceSawtooth:
+        case sourceInternalLfo:
+            p.source = SourceOp::Oscillator;
+            break;
+        case sourceNoise:
+            p.source = SourceOp::Noise;
+            break;
+        default:
+            p.source = SourceOp::Silence;
+            break;
         }
         p.waveform = source;
         p.oscillator = p.source == SourceOp::Oscillator;
@@ -335,36 +333,36 @@ void AQelDsp::BuildPlan(int channels) {
         p.quantize = kind == kindQuantizer;
         p.skew = kind == kindPhaseSkew;
         switch (kind) {
-            case kindEnvelopeFollower:
-                p.kind = KindOp::Envelope;
-                break;
-            case kindPitchTracker:
-                p.kind = KindOp::Tracker;
-                break;
-            case kindDcOffset:
-                p.kind = KindOp::DcOffset;
-                break;
-            case kindPower:
-                p.kind = KindOp::Power;
-                break;
-            case kindDelay:
-                p.kind = KindOp::Delay;
-                break;
-            case kindSampleHold:
-                p.kind = KindOp::SampleHold;
-                break;
-            case kindLowpass:
-                p.kind = KindOp::Lowpass;
-                break;
-            case kindHighpass:
-                p.kind = KindOp::Highpass;
-                break;
-            case kindBandpass:
-                p.kind = KindOp::Bandpass;
-                break;
-            default:  // the quantizer and the phase skew act in the oscillator; others pass the sample
-                p.kind = KindOp::Pass;
-                break;
+        case kindEnvelopeFollower:
+            p.kind = KindOp::Envelope;
+            break;
+        case kindPitchTracker:
+            p.kind = KindOp::Tracker;
+            break;
+        case kindDcOffset:
+            p.kind = KindOp::DcOffset;
+            break;
+        case kindPower:
+            p.kind = KindOp::Power;
+            break;
+        case kindDelay:
+            p.kind = KindOp::Delay;
+            break;
+        case kindSampleHold:
+            p.kind = KindOp::SampleHold;
+            break;
+        case kindLowpass:
+            p.kind = KindOp::Lowpass;
+            break;
+        case kindHighpass:
+            p.kind = KindOp::Highpass;
+            break;
+        case kindBandpass:
+            p.kind = KindOp::Bandpass;
+            break;
+        default:  // the quantizer and the phase skew act in the oscillator; others pass the sample
+            p.kind = KindOp::Pass;
+            break;
         }
         if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
         p.run = SelectRun(p.source, p.kind, p.running);
@@ -408,83 +406,83 @@ void AQelDsp::BuildPlan(int channels) {
             if (validTarget(t) && r.moduleEnabled[t] == 1) {
                 s.target = static_cast<std::uint8_t>(t);
                 switch (r.modType[m][k]) {
-                    case modAmplitude:
-                        s.op = SendOp::Amplitude;
-                        break;
-                    case modRing:
-                        s.op = SendOp::Ring;
-                        break;
-                    case modAudioInput:
-                        s.op = SendOp::AudioInput;
-                        break;
-                    case modPan:
-                        s.op = SendOp::Pan;
-                        break;
-                    case modFrequency:
-                        s.op = tracker ? SendOp::TrackerFrequency : SendOp::Frequency;
-                        s.scale = r.oscFrequency[t];
-                        break;
-                    case modDelayTime:
-                    case modHoldTime:
-                        s.op = tracker ? SendOp::TrackerTime : SendOp::Time;
-                        break;
-                    case modSkew:
-                        s.op = SendOp::Skew;
-                        break;
-                    case modPower:
-                        s.op = SendOp::Power;
-                        break;
-                    case modFilterFrequency:
-                        s.op = tracker ? SendOp::TrackerFilterFrequency : SendOp::FilterFrequency;
-                        s.scale = r.filterFrequency[t];
-                        break;
-                    case modFilterQ:
-                        s.op = SendOp::FilterQ;
-                        s.scale = r.filterQ[t];
-                        break;
-                    case modSlot0Amount:
-                        s.op = SendOp::Slot0Amount;
-                        break;
-                    case modSlot1Amount:
-                        s.op = SendOp::Slot1Amount;
-                        break;
-                    default:
-                        break;
+                case modAmplitude:
+                    s.op = SendOp::Amplitude;
+                    break;
+                case modRing:
+                    s.op = SendOp::Ring;
+                    break;
+                case modAudioInput:
+                    s.op = SendOp::AudioInput;
+                    break;
+                case modPan:
+                    s.op = SendOp::Pan;
+                    break;
+                case modFrequency:
+                    s.op = tracker ? SendOp::TrackerFrequency : SendOp::Frequency;
+                    s.scale = r.oscFrequency[t];
+                    break;
+                case modDelayTime:
+                case modHoldTime:
+                    s.op = tracker ? SendOp::TrackerTime : SendOp::Time;
+                    break;
+                case modSkew:
+                    s.op = SendOp::Skew;
+                    break;
+                case modPower:
+                    s.op = SendOp::Power;
+                    break;
+                case modFilterFrequency:
+                    s.op = tracker ? SendOp::TrackerFilterFrequency : SendOp::FilterFrequency;
+                    s.scale = r.filterFrequency[t];
+                    break;
+                case modFilterQ:
+                    s.op = SendOp::FilterQ;
+                    s.scale = r.filterQ[t];
+                    break;
+                case modSlot0Amount:
+                    s.op = SendOp::Slot0Amount;
+                    break;
+                case modSlot1Amount:
+                    s.op = SendOp::Slot1Amount;
+                    break;
+                default:
+                    break;
                 }
             }
             float* sums = nullptr;
             s.path = SendPath::Add;
             switch (s.op) {
-                case SendOp::AudioInput:
-                    sums = values->audioInSum;
-                    break;
-                case SendOp::Pan:
-                    sums = values->panMod;
-                    break;
-                case SendOp::Time:
-                    sums = values->timeModRelative;
-                    break;
-                case SendOp::Skew:
-                    sums = values->skewMod;
-                    break;
-                case SendOp::Power:
-                    sums = values->powerMod;
-                    break;
-                case SendOp::Frequency:
-                    sums = values->oscFreqMod;
-                    s.path = SendPath::AddScaled;
-                    break;
-                case SendOp::FilterFrequency:
-                    sums = values->filterFreqMod;
-                    s.path = SendPath::AddScaled;
-                    break;
-                case SendOp::FilterQ:
-                    sums = values->filterQMod;
-                    s.path = SendPath::AddScaled;
-                    break;
-                default:
-                    s.path = SendPath::Other;
-                    break;
+            case SendOp::AudioInput:
+                sums = values->audioInSum;
+                break;
+            case SendOp::Pan:
+                sums = values->panMod;
+                break;
+            case SendOp::Time:
+                sums = values->timeModRelative;
+                break;
+            case SendOp::Skew:
+                sums = values->skewMod;
+                break;
+            case SendOp::Power:
+                sums = values->powerMod;
+                break;
+            case SendOp::Frequency:
+                sums = values->oscFreqMod;
+                s.path = SendPath::AddScaled;
+                break;
+            case SendOp::FilterFrequency:
+                sums = values->filterFreqMod;
+                s.path = SendPath::AddScaled;
+                break;
+            case SendOp::FilterQ:
+                sums = values->filterQMod;
+                s.path = SendPath::AddScaled;
+                break;
+            default:
+                s.path = SendPath::Other;
+                break;
             }
             for (int c = 0; c < kNumChannels; ++c) {
                 const int j = 2 * s.target + c;
@@ -529,17 +527,17 @@ void AQelDsp::PlanAhead() {
         for (int k = 0; k < plan[e].sends; ++k) {
             const SendPlan& s = plan[e].send[k];
             switch (s.op) {
-                case SendOp::Frequency:
-                case SendOp::TrackerFrequency:
-                case SendOp::Skew:
-                    frequencySent[s.target] = true;
-                    break;
-                case SendOp::Time:
-                case SendOp::TrackerTime:
-                    timeSent[s.target] = true;
-                    break;
-                default:
-                    break;
+            case SendOp::Frequency:
+            case SendOp::TrackerFrequency:
+            case SendOp::Skew:
+                frequencySent[s.target] = true;
+                break;
+            case SendOp::Time:
+            case SendOp::TrackerTime:
+                timeSent[s.target] = true;
+                break;
+            default:
+                break;
             }
         }
 

@@ -2,8 +2,8 @@
 // the record. It asks the engine (through resetRequest) to clear its delay memory before its next block.
 #pragma once
 
-#include "record/SettingsRecord.h"
 #include "dsp/DspValues.h"
+#include "record/SettingsRecord.h"
 
 // Any thread that may change the engine's state: the effect's control side while no block is rendered, or the
 // engine itself on the audio thread. Does nothing when either pointer is null.

@@ -132,8 +132,7 @@ void QelRandomizeKickButton::mouse(CDrawContext* context, CPoint& where, long bu
 
 QelSplashScreen::QelSplashScreen(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
                                  CRect& toDisplay, CPoint& offset, CRect& link, const char* address)
-    : CSplashScreen(size, listener, tag, background, toDisplay, offset),
-      linkRect(link) {
+    : CSplashScreen(size, listener, tag, background, toDisplay, offset), linkRect(link) {
     linkRect.offset(toDisplay.left, toDisplay.top);
     if (address) {
         url = new char[kUrlSize];

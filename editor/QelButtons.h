@@ -19,8 +19,8 @@ public:
 // A kick button that may carry a web address, opened as soon as the button is clicked.
 class QelKickButton : public CKickButton {
 public:
-    QelKickButton(const CRect& size, CControlListener* listener, long tag, long heightOfOneImage,
-                  CBitmap* background, CPoint& offset);
+    QelKickButton(const CRect& size, CControlListener* listener, long tag, long heightOfOneImage, CBitmap* background,
+                  CPoint& offset);
     ~QelKickButton() override;
 
     void setURL(const char* address);
@@ -49,8 +49,8 @@ class QelSplashScreen : public CSplashScreen {
 public:
     static constexpr long kUrlSize = 256;  // the address keeps at most 255 characters
 
-    QelSplashScreen(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
-                    CRect& toDisplay, CPoint& offset, CRect& linkRect, const char* address);
+    QelSplashScreen(const CRect& size, CControlListener* listener, long tag, CBitmap* background, CRect& toDisplay,
+                    CPoint& offset, CRect& linkRect, const char* address);
     ~QelSplashScreen() override;
 
     void mouse(CDrawContext* context, CPoint& where, long buttons = -1) override;

@@ -29,7 +29,7 @@ constexpr CColor kFocusedSelectionColor{173, 207, 245, 255};
 constexpr long kFallbackWidth = 640;
 constexpr long kFallbackHeight = 420;
 constexpr long kSliderStride = 59;
-constexpr long kLabelMax = kSliderLabelSize - 1;       // 31 characters and a NUL
+constexpr long kLabelMax = kSliderLabelSize - 1;        // 31 characters and a NUL
 constexpr long kDescriptionMax = kDescriptionSize - 3;  // 157 characters and a NUL
 
 // Which field of the editor holds which picture, in the order the pictures are loaded.
@@ -38,13 +38,13 @@ struct ImageSlot {
     long resource;
 };
 constexpr ImageSlot kImages[] = {
-    {&QelEditor::bmpSliderBack, 129},    {&QelEditor::bmpSliderBackOff, 130}, {&QelEditor::bmpHandle, 131},
-    {&QelEditor::bmpHandleLearn, 132},   {&QelEditor::bmpValueBack, 133},     {&QelEditor::bmpValueOff, 134},
-    {&QelEditor::bmpMinBack, 135},       {&QelEditor::bmpMinOff, 136},        {&QelEditor::bmpMaxBack, 137},
-    {&QelEditor::bmpMaxOff, 138},        {&QelEditor::bmpLabelBack, 139},     {&QelEditor::bmpLabelOff, 140},
-    {&QelEditor::bmpRandomize, 142},     {&QelEditor::bmpMidiIndicator, 141}, {&QelEditor::bmpImport, 150},
-    {&QelEditor::bmpScrollUp, 143},      {&QelEditor::bmpScrollDown, 144},    {&QelEditor::bmpScrollHandle, 145},
-    {&QelEditor::bmpAbout, 146},         {&QelEditor::bmpBackground, 128},
+    {&QelEditor::bmpSliderBack, 129},  {&QelEditor::bmpSliderBackOff, 130}, {&QelEditor::bmpHandle, 131},
+    {&QelEditor::bmpHandleLearn, 132}, {&QelEditor::bmpValueBack, 133},     {&QelEditor::bmpValueOff, 134},
+    {&QelEditor::bmpMinBack, 135},     {&QelEditor::bmpMinOff, 136},        {&QelEditor::bmpMaxBack, 137},
+    {&QelEditor::bmpMaxOff, 138},      {&QelEditor::bmpLabelBack, 139},     {&QelEditor::bmpLabelOff, 140},
+    {&QelEditor::bmpRandomize, 142},   {&QelEditor::bmpMidiIndicator, 141}, {&QelEditor::bmpImport, 150},
+    {&QelEditor::bmpScrollUp, 143},    {&QelEditor::bmpScrollDown, 144},    {&QelEditor::bmpScrollHandle, 145},
+    {&QelEditor::bmpAbout, 146},       {&QelEditor::bmpBackground, 128},
 };
 
 long widthOf(const CBitmap* bitmap) { return bitmap ? bitmap->getWidth() : 0; }
@@ -192,9 +192,9 @@ void QelEditor::buildControls() {
         const bool inUse = plugin->IsSliderActive(i);
 
         CRect r(278 + x, 82, 278 + x + widthOf(bmpSliderBack), 82 + heightOf(bmpSliderBack));
-        auto* slider = new QelVerticalSliderLearnable(
-            r, this, i, 90, heightOf(bmpSliderBack) - heightOf(bmpHandle) + 80, bmpHandle, bmpSliderBack, origin,
-            kBottom);
+        auto* slider =
+            new QelVerticalSliderLearnable(r, this, i, 90, heightOf(bmpSliderBack) - heightOf(bmpHandle) + 80,
+                                           bmpHandle, bmpSliderBack, origin, kBottom);
         slider->setValue(plugin->getParameter(static_cast<std::int32_t>(i)));
         slider->windowBackground = bmpBackground;
         slider->setTransparency(true);
@@ -274,8 +274,8 @@ void QelEditor::buildControls() {
     frame->addView(presetList);
 
     const long upHeight = heightOf(bmpScrollUp) / 2;
-    scrollUpButton = new QelKickButton(CRect(249, 106, 249 + widthOf(bmpScrollUp), 106 + upHeight), this,
-                                       kTagScrollUp, upHeight, bmpScrollUp, origin);
+    scrollUpButton = new QelKickButton(CRect(249, 106, 249 + widthOf(bmpScrollUp), 106 + upHeight), this, kTagScrollUp,
+                                       upHeight, bmpScrollUp, origin);
     frame->addView(scrollUpButton);
 
     const long downHeight = heightOf(bmpScrollDown) / 2;
@@ -283,16 +283,16 @@ void QelEditor::buildControls() {
                                          kTagScrollDown, downHeight, bmpScrollDown, origin);
     frame->addView(scrollDownButton);
 
-    presetScrollbar = new QelVerticalSliderLearnable(CRect(249, 121, 263, 395), this, kTagScrollbar, 121,
-                                                     395 - heightOf(bmpScrollHandle), bmpScrollHandle, nullptr,
-                                                     origin, kTop);
+    presetScrollbar =
+        new QelVerticalSliderLearnable(CRect(249, 121, 263, 395), this, kTagScrollbar, 121,
+                                       395 - heightOf(bmpScrollHandle), bmpScrollHandle, nullptr, origin, kTop);
     presetScrollbar->windowBackground = bmpBackground;
     presetScrollbar->jumpToEnd = true;
     frame->addView(presetScrollbar);
     updatePresetList();
 
-    descriptionField = new QelTextEditWrap(CRect(276, 376, 621, 409), this, kTagDescription, 2, bmpBackground,
-                                           nullptr, kDoubleClickStyle);
+    descriptionField = new QelTextEditWrap(CRect(276, 376, 621, 409), this, kTagDescription, 2, bmpBackground, nullptr,
+                                           kDoubleClickStyle);
     CPoint descriptionBack(276, 376);
     descriptionField->setBackOffset(descriptionBack);
     descriptionField->setFont(kNormalFontSmaller);
@@ -303,13 +303,13 @@ void QelEditor::buildControls() {
     frame->addView(descriptionField);
 
     const long randomHeight = heightOf(bmpRandomize) / 3;
-    randomizeButton = new QelRandomizeKickButton(CRect(204, 44, 204 + widthOf(bmpRandomize), 44 + randomHeight),
-                                                 this, kTagRandomize, randomHeight, bmpRandomize, origin);
+    randomizeButton = new QelRandomizeKickButton(CRect(204, 44, 204 + widthOf(bmpRandomize), 44 + randomHeight), this,
+                                                 kTagRandomize, randomHeight, bmpRandomize, origin);
     frame->addView(randomizeButton);
 
     const long importHeight = heightOf(bmpImport) / 2;
-    importButton = new QelKickButton(CRect(0, 4, widthOf(bmpImport), 4 + importHeight), this, kTagImport,
-                                     importHeight, bmpImport, origin);
+    importButton = new QelKickButton(CRect(0, 4, widthOf(bmpImport), 4 + importHeight), this, kTagImport, importHeight,
+                                     bmpImport, origin);
     frame->addView(importButton);
 
     CRect display;
@@ -318,13 +318,13 @@ void QelEditor::buildControls() {
     display.right = display.left + widthOf(bmpAbout);
     display.bottom = display.top + heightOf(bmpAbout);
     CRect link(13, 76, 218, 89);
-    aboutBox = new QelSplashScreen(CRect(13, 5, 138, 81), this, kTagAbout, bmpAbout, display, origin, link,
-                                   kQelMakerWebPage);
+    aboutBox =
+        new QelSplashScreen(CRect(13, 5, 138, 81), this, kTagAbout, bmpAbout, display, origin, link, kQelMakerWebPage);
     frame->addView(aboutBox);
 
     midiIndicator = new QelOnOffButtonSemiHidden(
-        CRect(141, 44, 141 + widthOf(bmpMidiIndicator), 44 + heightOf(bmpMidiIndicator) / 3), this,
-        kTagMidiIndicator, bmpMidiIndicator);
+        CRect(141, 44, 141 + widthOf(bmpMidiIndicator), 44 + heightOf(bmpMidiIndicator) / 3), this, kTagMidiIndicator,
+        bmpMidiIndicator);
     frame->addView(midiIndicator);
 }
 

@@ -81,7 +81,8 @@ void QelListBox::bringIntoView(long row) {
     if (selection == oldSelection && scrollOffset == oldOffset) return;
     setDirty(true);
     if (scrollOffset != oldOffset) {
-        if (QelEditor* editor = editorOf(listener)) editor->UpdatePresetsScrollbar(scrollOffset, largestOffset(), nullptr);
+        if (QelEditor* editor = editorOf(listener))
+            editor->UpdatePresetsScrollbar(scrollOffset, largestOffset(), nullptr);
     }
 }
 

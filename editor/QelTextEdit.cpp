@@ -44,8 +44,8 @@ void QelTextField::looseFocus(CDrawContext* context) {
     setStyle(editorTextStyle(listener));
 }
 
-QelTextEdit::QelTextEdit(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
-                         const char* text, long style)
+QelTextEdit::QelTextEdit(const CRect& size, CControlListener* listener, long tag, CBitmap* background, const char* text,
+                         long style)
     : QelTextField(size, listener, tag, background, text, style) {}
 
 void QelTextEdit::draw(CDrawContext* context) {
@@ -56,7 +56,6 @@ void QelTextEdit::draw(CDrawContext* context) {
     }
     setDirty(false);
 }
-
 
 long QelBreakLines(const char* text, long n, long lineCount, QelLineSpan* spans) {
     if (text == nullptr || spans == nullptr || lineCount < 1 || n < 0) return 0;
@@ -147,4 +146,3 @@ void QelTextEditWrap::draw(CDrawContext* context) {
     }
     setDirty(false);
 }
-

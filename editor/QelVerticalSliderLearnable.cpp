@@ -11,7 +11,7 @@ namespace {
 
 constexpr long kLeftOnly = kLButton;
 constexpr long kLeftShift = kLButton | kShift;
-constexpr long kLeftCommand = kLButton | kControl;  // 16: the "command" modifier
+constexpr long kLeftCommand = kLButton | kControl;   // 16: the "command" modifier
 constexpr long kLeftMacControl = kLButton | kApple;  // 65: a left click with the Mac's control key
 
 }  // namespace
@@ -34,8 +34,8 @@ float QelSliderGeometry::valueAt(long v, long g) const {
 }
 
 QelVerticalSliderLearnable::QelVerticalSliderLearnable(const CRect& size, CControlListener* listener, long tag,
-                                                       long iMinPos, long iMaxPos, CBitmap* handle,
-                                                       CBitmap* background, CPoint& offset, long style)
+                                                       long iMinPos, long iMaxPos, CBitmap* handle, CBitmap* background,
+                                                       CPoint& offset, long style)
     : CVerticalSlider(size, listener, tag, iMinPos, iMaxPos, handle, background, offset, style) {
     geom.controlTop = size.top;
     geom.handleHeight = handle ? handle->getHeight() : 0;

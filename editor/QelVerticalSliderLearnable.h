@@ -8,12 +8,12 @@
 
 // Where the handle lies and what a pointer position means, in the slider's own pixels.
 struct QelSliderGeometry {
-    long controlTop = 0;    // the control's top in window pixels
-    long handleHeight = 0;  // of the handle bitmap (0 without one)
-    long range = 0;         // the handle's travel: iMaxPos - iMinPos
-    long minPos = 0;        // the handle's highest top inside the control
-    long maxPos = 0;        // the handle's lowest bottom inside the control
-    bool zeroAtTop = false; // style 0x20; otherwise 0x40 (value 1 at the top)
+    long controlTop = 0;     // the control's top in window pixels
+    long handleHeight = 0;   // of the handle bitmap (0 without one)
+    long range = 0;          // the handle's travel: iMaxPos - iMinPos
+    long minPos = 0;         // the handle's highest top inside the control
+    long maxPos = 0;         // the handle's lowest bottom inside the control
+    bool zeroAtTop = false;  // style 0x20; otherwise 0x40 (value 1 at the top)
 
     // Top of the handle inside the control. A value that is not a number draws as 0; values outside
     // 0..1 draw at the nearer end of the track.
@@ -40,7 +40,7 @@ public:
     bool isActive() const { return active; }
     const QelSliderGeometry& geometry() const { return geom; }
 
-    CBitmap* windowBackground = nullptr;    // owned by the editor
+    CBitmap* windowBackground = nullptr;  // owned by the editor
     bool active = true;
     CBitmap* inactiveBackground = nullptr;  // owned by the editor
     bool jumpToEnd = false;

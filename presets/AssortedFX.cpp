@@ -1045,7 +1045,6 @@ static_assert(std::size(kAssortedFX) == 22);
 static_assert(wellFormed(kAssortedFX));
 // clang-format on
 
-
 }  // namespace
 }  // namespace presets
 

@@ -444,7 +444,6 @@ static_assert(std::size(kChorus) == 8);
 static_assert(wellFormed(kChorus));
 // clang-format on
 
-
 }  // namespace
 }  // namespace presets
 

@@ -229,6 +229,4 @@ static_assert(wellFormed(kFM));
 }  // namespace
 }  // namespace presets
 
-long LoadFMPresets(ourSettingsRecord* bank, long first) {
-    return presets::writeCategory(bank, first, presets::kFM);
-}
+long LoadFMPresets(ourSettingsRecord* bank, long first) { return presets::writeCategory(bank, first, presets::kFM); }

@@ -983,10 +983,12 @@ constexpr PresetSheet kWarpedSpeech{
 // clang-format on
 
 constexpr const PresetSheet* kPitchShift[] = {
-    &kAlternateOctaves, &kCrystalGlissDown, &kCrystalGlissUp, &kFear, &kGlissUpFilterSweep, &kMunchkinChorus,
-    &kPhattener, &kPitch100Cents, &kPitchOctaveUp, &kPitchOctaveDown, &kPitchPanic, &kPitchShiftDown,
-    &kPitchShiftUp, &kPitchSweepDown, &kPitchSweepUp, &kPitchSweepUpDown, &kStereoPanDetune, &kStereoPanDetune2,
-    &kStereoPanDetune3, &kSubOctaveGenerator, &kThickDetune, &kTwelveString, &kTwelveString2, &kWarpedSpeech,
+    &kAlternateOctaves,   &kCrystalGlissDown, &kCrystalGlissUp,   &kFear,
+    &kGlissUpFilterSweep, &kMunchkinChorus,   &kPhattener,        &kPitch100Cents,
+    &kPitchOctaveUp,      &kPitchOctaveDown,  &kPitchPanic,       &kPitchShiftDown,
+    &kPitchShiftUp,       &kPitchSweepDown,   &kPitchSweepUp,     &kPitchSweepUpDown,
+    &kStereoPanDetune,    &kStereoPanDetune2, &kStereoPanDetune3, &kSubOctaveGenerator,
+    &kThickDetune,        &kTwelveString,     &kTwelveString2,    &kWarpedSpeech,
 };
 static_assert(std::size(kPitchShift) == 24);
 static_assert(wellFormed(kPitchShift));

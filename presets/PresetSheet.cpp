@@ -33,8 +33,8 @@ void beginRecord(ourSettingsRecord& record, const BaseSheet& base, const char* n
     writeText(record.description, kDescriptionSize, description);
 }
 
-void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules,
-                 std::uint16_t fixedFlags, bool channelFlagsCleared) {
+void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsFollowModules, std::uint16_t fixedFlags,
+                 bool channelFlagsCleared) {
     r.moduleEnabled[m] = row.on;
     r.moduleSource[m] = row.source;
     r.moduleKind[m] = row.kind;
@@ -65,8 +65,7 @@ void writeModule(ourSettingsRecord& r, int m, const ModuleBase& row, bool flagsF
     for (int k = 0; k < kNumSlots; ++k) {
         const Slot& slot = *slots[k];
         r.modType[m][k] = slot.type;
-        r.modTarget[m][k] = slot.target == kNextModule ? static_cast<std::int16_t>((m + 1) % kNumModules)
-                                                       : slot.target;
+        r.modTarget[m][k] = slot.target == kNextModule ? static_cast<std::int16_t>((m + 1) % kNumModules) : slot.target;
         r.modAmount[m][k] = value(slot.amount);
     }
     for (int c = 0; c < kNumChannels; ++c) {

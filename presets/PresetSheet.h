@@ -236,8 +236,7 @@ constexpr bool addressesField(std::int16_t code) {
 }
 template <const BaseSheet& B>
 constexpr bool wellFormed(const PresetSheetOf<B>& sheet) {
-    if (textLength(sheet.name) >= kProgramNameSize || textLength(sheet.description) >= kDescriptionSize)
-        return false;
+    if (textLength(sheet.name) >= kProgramNameSize || textLength(sheet.description) >= kDescriptionSize) return false;
     int previous = -1;
     bool ended = false;
     for (const ModuleRow<B>& row : sheet.modules) {
@@ -253,8 +252,10 @@ constexpr bool wellFormed(const PresetSheetOf<B>& sheet) {
         if (slider.targets[0].code == 0 && slider.label[0] != '\0') return false;
         bool listEnded = false;
         for (const TargetEntry<B>& t : slider.targets) {
-            if (t.code == 0) listEnded = true;
-            else if (listEnded || !addressesField(t.code)) return false;
+            if (t.code == 0)
+                listEnded = true;
+            else if (listEnded || !addressesField(t.code))
+                return false;
         }
     }
     return true;
@@ -280,13 +281,36 @@ void writeSlider(ourSettingsRecord& record, int s, const char* label, F min, F m
 
 template <const BaseSheet& B>
 constexpr ModuleBase fieldsOf(const ModuleRow<B>& row) {
-    return ModuleBase{row.on, row.source, row.kind, row.rateUnit, row.oscFrequency, row.initialPhase,
-                      row.timeSamples, row.envelopeDecay, row.envelopeThreshold, row.trackerMinLag,
-                      row.trackerMaxLag, row.trackerInterval, {row.oscPhase[0], row.oscPhase[1]},
-                      row.quantizeStep, row.dcOffset, row.skewAmount, row.powerExponent, row.filterFrequency,
-                      row.filterQ, {row.gainModCount[0], row.gainModCount[1]}, row.slot0, row.slot1,
-                      {row.route[0], row.route[1]}, {row.level[0], row.level[1]}, row.moduleWordA,
-                      row.moduleWordB, row.moduleFloatA, row.moduleFlagB, row.moduleFlagC, row.rateUnitApplied};
+    return ModuleBase{row.on,
+                      row.source,
+                      row.kind,
+                      row.rateUnit,
+                      row.oscFrequency,
+                      row.initialPhase,
+                      row.timeSamples,
+                      row.envelopeDecay,
+                      row.envelopeThreshold,
+                      row.trackerMinLag,
+                      row.trackerMaxLag,
+                      row.trackerInterval,
+                      {row.oscPhase[0], row.oscPhase[1]},
+                      row.quantizeStep,
+                      row.dcOffset,
+                      row.skewAmount,
+                      row.powerExponent,
+                      row.filterFrequency,
+                      row.filterQ,
+                      {row.gainModCount[0], row.gainModCount[1]},
+                      row.slot0,
+                      row.slot1,
+                      {row.route[0], row.route[1]},
+                      {row.level[0], row.level[1]},
+                      row.moduleWordA,
+                      row.moduleWordB,
+                      row.moduleFloatA,
+                      row.moduleFlagB,
+                      row.moduleFlagC,
+                      row.rateUnitApplied};
 }
 
 // Writes sheet into record: clears all 2248 bytes, then writes the common values, every module (its row,

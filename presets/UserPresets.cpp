@@ -822,9 +822,25 @@ constexpr PresetSheet kWeirdChorus{
 // clang-format on
 
 constexpr const PresetSheet* kUserPresets[] = {
-    &kCopRadio, &kEvilTriplets, &kExtremeWowFlutter, &kFlangerHell, &kGrittyDelays, &kHyperWarp, &kMultiVox6,
-    &kMultiVoxSine, &kPaEffect, &kParaboostEq, &kPitchTrackRingModDelay, &kRadioPrometheus, &kRingWorm, &kSpasms,
-    &kSubtleBoings, &kSuperFlanger, &kTheBlech, &kTheCauldron, &kWeirdChorus,
+    &kCopRadio,
+    &kEvilTriplets,
+    &kExtremeWowFlutter,
+    &kFlangerHell,
+    &kGrittyDelays,
+    &kHyperWarp,
+    &kMultiVox6,
+    &kMultiVoxSine,
+    &kPaEffect,
+    &kParaboostEq,
+    &kPitchTrackRingModDelay,
+    &kRadioPrometheus,
+    &kRingWorm,
+    &kSpasms,
+    &kSubtleBoings,
+    &kSuperFlanger,
+    &kTheBlech,
+    &kTheCauldron,
+    &kWeirdChorus,
 };
 static_assert(std::size(kUserPresets) == 19);
 static_assert(wellFormed(kUserPresets));

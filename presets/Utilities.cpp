@@ -400,10 +400,25 @@ constexpr PresetSheet kZeroRightChannel{
 // clang-format on
 
 constexpr const PresetSheet* kUtilities[] = {
-    &kAdjustBalance, &kBipolarToUnipolar, &kCorrectDcOffset, &kFilter60HzHarmonics, &kFilter60HzOddHarmonics,
-    &kLeftToBoth, &kPhaseInverter, &kRightToBoth, &kRumbleFilter, &kSimpleDelay, &kStereoDelay,
-    &kStereoToDifference, &kStereoToMono, &kStereoToSumAndDifference, &kSwapChannels, &kUnipolarToBipolar,
-    &kXfade, &kZeroLeftChannel, &kZeroRightChannel,
+    &kAdjustBalance,
+    &kBipolarToUnipolar,
+    &kCorrectDcOffset,
+    &kFilter60HzHarmonics,
+    &kFilter60HzOddHarmonics,
+    &kLeftToBoth,
+    &kPhaseInverter,
+    &kRightToBoth,
+    &kRumbleFilter,
+    &kSimpleDelay,
+    &kStereoDelay,
+    &kStereoToDifference,
+    &kStereoToMono,
+    &kStereoToSumAndDifference,
+    &kSwapChannels,
+    &kUnipolarToBipolar,
+    &kXfade,
+    &kZeroLeftChannel,
+    &kZeroRightChannel,
 };
 static_assert(std::size(kUtilities) == 19);
 static_assert(wellFormed(kUtilities));

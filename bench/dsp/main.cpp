@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/AQel.h"
 #include "bench/HeavyPrograms.h"
+#include "core/AQel.h"
 #include "tools/render/RenderEngine.h"
 
 extern char** environ;
@@ -146,8 +146,8 @@ void WholeProcess(benchmark::State& state, const std::string& inputPath, const s
     double ours = 0.0;
     double theirs = 0.0;
     for (auto _ : state) {
-        const double a = ChildCpuSeconds({QEL_RENDER_PATH, "-i", inputPath, "-o", dir + "/qelvane.wav", "--program",
-                                          std::to_string(program)});
+        const double a = ChildCpuSeconds(
+            {QEL_RENDER_PATH, "-i", inputPath, "-o", dir + "/qelvane.wav", "--program", std::to_string(program)});
         std::vector<std::string> words = {"sox", "-V1", inputPath, dir + "/sox.wav"};
         words.insert(words.end(), peer.effect.begin(), peer.effect.end());
         const double b = ChildCpuSeconds(words);
@@ -217,8 +217,8 @@ public:
             std::printf("\nReal-time factor per program, baseline plug-in and this one:\n");
             for (const auto& [program, both] : byProgram)
                 if (both.count("baseline") != 0 && both.count("program") != 0)
-                    std::printf("  %4d %10.1f %10.1f %6.2fx\n", program, both.at("baseline"),
-                                both.at("program"), both.at("program") / both.at("baseline"));
+                    std::printf("  %4d %10.1f %10.1f %6.2fx\n", program, both.at("baseline"), both.at("program"),
+                                both.at("program") / both.at("baseline"));
         }
         if (!ratios.empty()) {
             std::printf("\nWhole process, qelvane-render CPU over sox CPU on the same file:\n");
@@ -271,8 +271,9 @@ int main(int argc, char** argv) {
     const std::vector<Peer> wholeProcess = {
         {"echo", {"echo", "0.8", "0.88", "120", "0.4"}, "Slapback"},
         {"chorus", {"chorus", "0.7", "0.9", "55", "0.4", "0.25", "2", "-t"}, "Simple Chorus"},
-        {"chorus-5", {"chorus", "0.6", "0.9", "40", "0.4", "1", "2", "-s", "30", "0.4", "0.7", "2", "-s", "35",
-                      "0.4", "0.6", "2", "-s", "45", "0.4", "1.1", "2", "-s", "41", "0.4", "0.37", "2", "-s"},
+        {"chorus-5",
+         {"chorus", "0.6", "0.9", "40", "0.4", "1",   "2",   "-s", "30", "0.4", "0.7", "2",    "-s", "35",
+          "0.4",    "0.6", "2",   "-s", "45",  "0.4", "1.1", "2",  "-s", "41",  "0.4", "0.37", "2",  "-s"},
          "5-Delay Chorus"},
         {"tremolo", {"tremolo", "6", "40"}, "Tremolo 1"},
         {"phaser", {"phaser", "0.89", "0.85", "1", "0.24", "2", "-t"}, "Swept Bandpass"},
@@ -281,8 +282,8 @@ int main(int argc, char** argv) {
     for (const Peer& peer : wholeProcess) {
         const std::optional<std::int32_t> program = SharedPlugin().findProgram(peer.program);
         if (!program) continue;
-        benchmark::RegisterBenchmark(("process/" + peer.name).c_str(), WholeProcess, inputPath, std::string(dir),
-                                     peer, *program)
+        benchmark::RegisterBenchmark(("process/" + peer.name).c_str(), WholeProcess, inputPath, std::string(dir), peer,
+                                     *program)
             ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

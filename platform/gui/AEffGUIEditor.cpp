@@ -7,8 +7,7 @@
 #include "platform/vst/AudioEffect.h"
 
 AEffGUIEditor::AEffGUIEditor(AudioEffect* effect) : AEffEditor(effect) {
-    if (effect)
-        effect->setEditor(this);
+    if (effect) effect->setEditor(this);
 }
 
 AEffGUIEditor::~AEffGUIEditor() {
@@ -17,8 +16,7 @@ AEffGUIEditor::~AEffGUIEditor() {
 }
 
 bool AEffGUIEditor::getRect(ERect** ppRect) {
-    if (ppRect)
-        *ppRect = &rect;
+    if (ppRect) *ppRect = &rect;
     return true;
 }
 
@@ -30,8 +28,7 @@ bool AEffGUIEditor::open(void* ptr) {
 void AEffGUIEditor::close() { systemWindow = nullptr; }
 
 void AEffGUIEditor::idle() {
-    if (frame)
-        frame->idle();
+    if (frame) frame->idle();
 }
 
 bool AEffGUIEditor::onKeyDown(VstKeyCode& keyCode) { return frame && frame->onKeyDown(keyCode) == 1; }
@@ -44,18 +41,15 @@ void AEffGUIEditor::setParameter(std::int32_t /*index*/, float /*value*/) {}
 static bool fitsParameterIndex(long index) { return index >= INT32_MIN && index <= INT32_MAX; }
 
 void AEffGUIEditor::beginEdit(long index) {
-    if (effect && fitsParameterIndex(index))
-        effect->beginEdit(static_cast<std::int32_t>(index));
+    if (effect && fitsParameterIndex(index)) effect->beginEdit(static_cast<std::int32_t>(index));
 }
 
 void AEffGUIEditor::endEdit(long index) {
-    if (effect && fitsParameterIndex(index))
-        effect->endEdit(static_cast<std::int32_t>(index));
+    if (effect && fitsParameterIndex(index)) effect->endEdit(static_cast<std::int32_t>(index));
 }
 
 void AEffGUIEditor::doIdleStuff() {
-    if (frame)
-        frame->doIdleStuff();
+    if (frame) frame->doIdleStuff();
 }
 
 unsigned long AEffGUIEditor::getTicks() {

@@ -7,15 +7,14 @@
 namespace {
 
 void drawImage(CBitmap* bitmap, CDrawContext* context, const CRect& rect, const CPoint& from, bool transparent) {
-    if (!bitmap)
-        return;
+    if (!bitmap) return;
     if (transparent)
         bitmap->drawTransparent(context, rect, from);
     else
         bitmap->draw(context, rect, from);
 }
 
-} // namespace
+}  // namespace
 
 COnOffButton::COnOffButton(const CRect& size, CControlListener* listener, long tag, CBitmap* background, long style)
     : CControl(size, listener, tag, background), style(style) {}
@@ -27,18 +26,13 @@ void COnOffButton::draw(CDrawContext* context) {
 }
 
 void COnOffButton::mouse(CDrawContext* context, CPoint& /*where*/, long buttons) {
-    if (!bMouseEnabled)
-        return;
-    if (buttons == -1)
-        buttons = context ? context->getMouseButtons() : 0;
-    if (!(buttons & kLButton))
-        return;
+    if (!bMouseEnabled) return;
+    if (buttons == -1) buttons = context ? context->getMouseButtons() : 0;
+    if (!(buttons & kLButton)) return;
     value = value >= 0.5f ? 0.f : 1.f;
     beginEdit();
-    if (listener && style == kPostListenerUpdate)
-        doIdleStuff();
-    if (listener)
-        listener->valueChanged(context, this);
+    if (listener && style == kPostListenerUpdate) doIdleStuff();
+    if (listener) listener->valueChanged(context, this);
     endEdit();
 }
 
@@ -58,25 +52,20 @@ void CKickButton::draw(CDrawContext* context) {
 }
 
 void CKickButton::mouse(CDrawContext* context, CPoint& where, long buttons) {
-    if (!bMouseEnabled || !context)
-        return;
-    if (buttons == -1)
-        buttons = context->getMouseButtons();
-    if (!(buttons & kLButton))
-        return;
+    if (!bMouseEnabled || !context) return;
+    if (buttons == -1) buttons = context->getMouseButtons();
+    if (!(buttons & kLButton)) return;
     fEntryState = value;
     beginEdit();
     // At least one step, so that a click released before we look still counts as a press.
     do {
         value = size.pointInsideInclusive(where) ? (fEntryState != 0.f ? 0.f : 1.f) : fEntryState;
-        if (isDirty() && listener)
-            listener->valueChanged(context, this);
+        if (isDirty() && listener) listener->valueChanged(context, this);
         context->getMouseLocation(where);
         doIdleStuff();
     } while (context->getMouseButtons() & kLButton);
     value = 0.f;
-    if (listener)
-        listener->valueChanged(context, this);
+    if (listener) listener->valueChanged(context, this);
     endEdit();
 }
 
@@ -85,33 +74,27 @@ CSplashScreen::CSplashScreen(const CRect& size, CControlListener* listener, long
     : CControl(size, listener, tag, background), toDisplay(toDisplay), keepSize(size), offset(offset) {}
 
 void CSplashScreen::draw(CDrawContext* context) {
-    if (value != 0.f)
-        drawImage(pBackground, context, size, offset, bTransparencyEnabled);
+    if (value != 0.f) drawImage(pBackground, context, size, offset, bTransparencyEnabled);
     setDirty(false);
 }
 
 void CSplashScreen::mouse(CDrawContext* context, CPoint& /*where*/, long buttons) {
-    if (!bMouseEnabled)
-        return;
-    if (buttons == -1)
-        buttons = context ? context->getMouseButtons() : 0;
-    if (!(buttons & kLButton))
-        return;
+    if (!bMouseEnabled) return;
+    if (buttons == -1) buttons = context ? context->getMouseButtons() : 0;
+    if (!(buttons & kLButton)) return;
     if (value == 0.f) {
         value = 1.f;
         if (pParentFrame && pParentFrame->setModalView(this)) {
             keepSize = size;
             size = toDisplay;
             mouseableArea = size;
-            if (listener)
-                listener->valueChanged(context, this);
+            if (listener) listener->valueChanged(context, this);
         }
     } else {
         value = 0.f;
         size = keepSize;
         mouseableArea = size;
-        if (listener)
-            listener->valueChanged(context, this);
+        if (listener) listener->valueChanged(context, this);
         if (pParentFrame) {
             pParentFrame->setDirty(true);
             pParentFrame->setModalView(nullptr);
@@ -121,15 +104,13 @@ void CSplashScreen::mouse(CDrawContext* context, CPoint& /*where*/, long buttons
 }
 
 void CSplashScreen::unSplash() {
-    if (value == 0.f)
-        return;
+    if (value == 0.f) return;
     value = 0.f;
     size = keepSize;
     mouseableArea = size;
     if (pParentFrame) {
         pParentFrame->setDirty(true);
-        if (pParentFrame->getModalView() == this)
-            pParentFrame->setModalView(nullptr);
+        if (pParentFrame->getModalView() == this) pParentFrame->setModalView(nullptr);
     }
     setDirty(true);
 }

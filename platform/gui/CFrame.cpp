@@ -16,7 +16,7 @@ public:
     BackBufferContext(CFrame* frame, FramePlatform* platform) {
         void* cr = platform ? platform->createBackBufferContext() : nullptr;
         context = new CDrawContext(frame, cr);
-        cairoDestroyContext(cr); // the context holds its own reference
+        cairoDestroyContext(cr);  // the context holds its own reference
     }
     ~BackBufferContext() { context->forget(); }
     BackBufferContext(const BackBufferContext&) = delete;
@@ -27,15 +27,13 @@ private:
     CDrawContext* context;
 };
 
-} // namespace
+}  // namespace
 
 CFrame::CFrame(const CRect& size, void* systemWindow, AEffGUIEditor* editor)
     : CView(size), editor(editor), systemWindow(systemWindow) {
     pParentFrame = this;
-    if (systemWindow)
-        platform = createX11Platform(systemWindow, size.width(), size.height());
-    if (!platform)
-        platform = new FramePlatform(size.width(), size.height());
+    if (systemWindow) platform = createX11Platform(systemWindow, size.width(), size.height());
+    if (!platform) platform = new FramePlatform(size.width(), size.height());
     invalidArea = CRect(0, 0, size.width(), size.height());
 }
 
@@ -50,8 +48,7 @@ CFrame::~CFrame() {
 bool CFrame::isOpen() const { return platform && platform->isOpen(); }
 
 bool CFrame::addView(CView* view) {
-    if (!view || isChild(view))
-        return false;
+    if (!view || isChild(view)) return false;
     views.push_back(view);
     view->attached(this);
     view->setDirty(true);
@@ -60,17 +57,13 @@ bool CFrame::addView(CView* view) {
 
 bool CFrame::removeView(CView* view, const bool withForget) {
     auto it = std::find(views.begin(), views.end(), view);
-    if (it == views.end())
-        return false;
+    if (it == views.end()) return false;
     views.erase(it);
-    if (modalView == view)
-        modalView = nullptr;
-    if (focusView == view)
-        focusView = nullptr;
+    if (modalView == view) modalView = nullptr;
+    if (focusView == view) focusView = nullptr;
     invalidRect(view->getViewSize());
     view->removed(this);
-    if (withForget)
-        view->forget();
+    if (withForget) view->forget();
     return true;
 }
 
@@ -81,8 +74,7 @@ bool CFrame::removeAll(const bool withForget) {
     old.swap(views);
     for (CView* v : old) {
         v->removed(this);
-        if (withForget)
-            v->forget();
+        if (withForget) v->forget();
     }
     return true;
 }
@@ -96,38 +88,30 @@ CView* CFrame::getView(long index) const {
 
 CView* CFrame::getViewAt(const CPoint& where) const {
     for (auto it = views.rbegin(); it != views.rend(); ++it)
-        if ((*it)->getMouseableArea().pointInside(where))
-            return *it;
+        if ((*it)->getMouseableArea().pointInside(where)) return *it;
     return nullptr;
 }
 
 bool CFrame::setModalView(CView* view) {
-    if (view && modalView && view != modalView)
-        return false;
-    if (modalView && modalView != view)
-        invalidRect(modalView->getViewSize());
+    if (view && modalView && view != modalView) return false;
+    if (modalView && modalView != view) invalidRect(modalView->getViewSize());
     modalView = view;
-    if (view)
-        view->setDirty(true);
+    if (view) view->setDirty(true);
     return true;
 }
 
 void CFrame::setFocusView(CView* view) {
-    if (view == focusView)
-        return;
+    if (view == focusView) return;
     focusView = view;
-    if (view && platform)
-        platform->takeKeyboardFocus();
+    if (view && platform) platform->takeKeyboardFocus();
 }
 
 void CFrame::beginEdit(long index) {
-    if (editor)
-        editor->beginEdit(index);
+    if (editor) editor->beginEdit(index);
 }
 
 void CFrame::endEdit(long index) {
-    if (editor)
-        editor->endEdit(index);
+    if (editor) editor->endEdit(index);
 }
 
 void CFrame::invalidRect(const CRect& rect) {
@@ -144,17 +128,14 @@ void CFrame::setDirty(const bool val) {
 }
 
 bool CFrame::isDirty() const {
-    if (!invalidArea.isEmpty())
-        return true;
+    if (!invalidArea.isEmpty()) return true;
     for (CView* v : views)
-        if (v->isDirty())
-            return true;
+        if (v->isDirty()) return true;
     return false;
 }
 
 void CFrame::redrawInto(CDrawContext* context, const CRect& area) {
-    if (area.isEmpty())
-        return;
+    if (area.isEmpty()) return;
     context->setClipRect(area);
     if (pBackground)
         pBackground->draw(context, area, area.getTopLeft());
@@ -164,22 +145,18 @@ void CFrame::redrawInto(CDrawContext* context, const CRect& area) {
     }
     // The modal view lies over every other view.
     for (CView* v : views)
-        if (v != modalView && v->getViewSize().rectOverlap(area))
-            v->draw(context);
-    if (modalView && modalView->getViewSize().rectOverlap(area))
-        modalView->draw(context);
+        if (v != modalView && v->getViewSize().rectOverlap(area)) v->draw(context);
+    if (modalView && modalView->getViewSize().rectOverlap(area)) modalView->draw(context);
     context->resetClipRect();
 }
 
 void CFrame::doIdleStuff() {
-    if (!platform || inIdle)
-        return;
+    if (!platform || inIdle) return;
     inIdle = true;
     // Areas to redraw: marked rectangles and every dirty view; overlapping areas are merged.
     std::vector<CRect> areas;
     const CRect whole(0, 0, size.width(), size.height());
-    if (!invalidArea.isEmpty())
-        areas.push_back(invalidArea);
+    if (!invalidArea.isEmpty()) areas.push_back(invalidArea);
     invalidArea = CRect();
     for (CView* v : views)
         if (v->isDirty()) {
@@ -188,7 +165,7 @@ void CFrame::doIdleStuff() {
             if (!r.isEmpty())
                 areas.push_back(r);
             else
-                v->setDirty(false); // nothing of it can be seen
+                v->setDirty(false);  // nothing of it can be seen
         }
     for (bool merged = true; merged;) {
         merged = false;
@@ -214,8 +191,7 @@ void CFrame::doIdleStuff() {
 }
 
 void CFrame::idle() {
-    if (!platform)
-        return;
+    if (!platform) return;
     platform->pumpEvents(*this);
     doIdleStuff();
 }
@@ -223,15 +199,13 @@ void CFrame::idle() {
 void CFrame::draw(CDrawContext* context) { redrawInto(context, CRect(0, 0, size.width(), size.height())); }
 
 void CFrame::commitEditingFocus(CDrawContext* context, const CPoint& where) {
-    if (focusView && !focusView->getMouseableArea().pointInside(where))
-        focusView->looseFocus(context);
+    if (focusView && !focusView->getMouseableArea().pointInside(where)) focusView->looseFocus(context);
 }
 
 void CFrame::mouse(CDrawContext* context, CPoint& where, long buttons) {
     commitEditingFocus(context, where);
     CView* target = modalView ? modalView : getViewAt(where);
-    if (target)
-        target->mouse(context, where, buttons);
+    if (target) target->mouse(context, where, buttons);
 }
 
 long CFrame::onKeyDown(VstKeyCode& keyCode) { return focusView ? focusView->onKeyDown(keyCode) : -1; }
@@ -239,8 +213,7 @@ long CFrame::onKeyDown(VstKeyCode& keyCode) { return focusView ? focusView->onKe
 long CFrame::onKeyUp(VstKeyCode& keyCode) { return focusView ? focusView->onKeyUp(keyCode) : -1; }
 
 void CFrame::onMouseDown(const CPoint& where, long buttons) {
-    if (!platform)
-        return;
+    if (!platform) return;
     doubleClick = (buttons & kDoubleClick) != 0;
     platform->setLastClick(where);
     BackBufferContext context(this, platform);
@@ -262,14 +235,12 @@ void CFrame::onKeyEvent(VstKeyCode& keyCode, bool down) {
 }
 
 long CFrame::getMouseButtons() {
-    if (pointerSource)
-        return pointerSource->buttons();
+    if (pointerSource) return pointerSource->buttons();
     return platform ? platform->mouseButtons() : 0;
 }
 
 CPoint CFrame::getMouseLocation() {
-    if (pointerSource)
-        return pointerSource->location();
+    if (pointerSource) return pointerSource->location();
     return platform ? platform->mouseLocation() : CPoint();
 }
 

@@ -8,50 +8,42 @@ CParamDisplay::CParamDisplay(const CRect& size, CBitmap* background, const long 
     : CControl(size, nullptr, 0, background), style(style) {}
 
 void CParamDisplay::setFont(CFont val) {
-    if (fontID != val)
-        setDirty(true);
+    if (fontID != val) setDirty(true);
     fontID = val;
 }
 
 void CParamDisplay::setFontColor(CColor val) {
-    if (fontColor != val)
-        setDirty(true);
+    if (fontColor != val) setDirty(true);
     fontColor = val;
 }
 
 void CParamDisplay::setBackColor(CColor val) {
-    if (backColor != val)
-        setDirty(true);
+    if (backColor != val) setDirty(true);
     backColor = val;
 }
 
 void CParamDisplay::setFrameColor(CColor val) {
-    if (frameColor != val)
-        setDirty(true);
+    if (frameColor != val) setDirty(true);
     frameColor = val;
 }
 
 void CParamDisplay::setShadowColor(CColor val) {
-    if (shadowColor != val)
-        setDirty(true);
+    if (shadowColor != val) setDirty(true);
     shadowColor = val;
 }
 
 void CParamDisplay::setHoriAlign(CHoriTxtAlign val) {
-    if (horiTxtAlign != val)
-        setDirty(true);
+    if (horiTxtAlign != val) setDirty(true);
     horiTxtAlign = val;
 }
 
 void CParamDisplay::setStyle(long val) {
-    if (style != val)
-        setDirty(true);
+    if (style != val) setDirty(true);
     style = val;
 }
 
 void CParamDisplay::setTxtFace(CTxtFace val) {
-    if (txtFace != val)
-        setDirty(true);
+    if (txtFace != val) setDirty(true);
     txtFace = val;
 }
 
@@ -98,7 +90,7 @@ void CParamDisplay::drawText(CDrawContext* context, const char* string, CBitmap*
     }
     if (!(style & kNoTextStyle) && string && *string) {
         context->setFont(fontID, 0, txtFace);
-        context->setFillColor(backColor); // behind opaque text
+        context->setFillColor(backColor);  // behind opaque text
         if (style & kShadowText) {
             CRect shadow = size;
             shadow.offset(1, 1);

@@ -18,15 +18,12 @@ CSlider::CSlider(const CRect& size, CControlListener* listener, long tag, long i
 }
 
 CSlider::~CSlider() {
-    if (pHandle)
-        pHandle->forget();
+    if (pHandle) pHandle->forget();
 }
 
 void CSlider::setHandle(CBitmap* handle) {
-    if (handle)
-        handle->remember();
-    if (pHandle)
-        pHandle->forget();
+    if (handle) handle->remember();
+    if (pHandle) pHandle->forget();
     pHandle = handle;
     widthOfSlider = handle ? handle->getWidth() : 1;
     heightOfSlider = handle ? handle->getHeight() : 1;
@@ -47,7 +44,7 @@ float towardsMinimumEnd(long style, float value) {
     return minimumFirst ? value : 1.f - value;
 }
 
-} // namespace
+}  // namespace
 
 void CSlider::draw(CDrawContext* context) {
     if (pBackground) {
@@ -81,25 +78,21 @@ void CSlider::draw(CDrawContext* context) {
 }
 
 void CSlider::mouse(CDrawContext* context, CPoint& where, long buttons) {
-    if (!bMouseEnabled || !context)
-        return;
-    if (buttons == -1)
-        buttons = context->getMouseButtons();
+    if (!bMouseEnabled || !context) return;
+    if (buttons == -1) buttons = context->getMouseButtons();
     buttons &= ~kDoubleClick;
     if ((buttons & kLButton) && (buttons & kControl)) {
         value = defaultValue;
-        if (isDirty() && listener)
-            listener->valueChanged(context, this);
+        if (isDirty() && listener) listener->valueChanged(context, this);
         return;
     }
-    if (!(buttons & kLButton))
-        return;
+    if (!(buttons & kLButton)) return;
 
     const bool horizontal = (style & kHorizontal) != 0;
     const bool minimumFirst = horizontal ? !(style & kRight) : (style & kTop) != 0;
     const float range = rangeHandle > 0 ? static_cast<float>(rangeHandle) : 1.f;
-    const CCoord origin = horizontal ? size.left + offsetHandle.h + widthOfSlider / 2
-                                     : size.top + offsetHandle.v + heightOfSlider / 2;
+    const CCoord origin =
+        horizontal ? size.left + offsetHandle.h + widthOfSlider / 2 : size.top + offsetHandle.v + heightOfSlider / 2;
     auto along = [&](const CPoint& p) { return static_cast<float>((horizontal ? p.h : p.v) - origin); };
     auto toValue = [&](float pixels) {
         const float v = pixels / range;
@@ -111,8 +104,7 @@ void CSlider::mouse(CDrawContext* context, CPoint& where, long buttons) {
     const float handleCentre = f * range;
     const float handleHalf = static_cast<float>(horizontal ? widthOfSlider : heightOfSlider) / 2.f;
     float grab = 0.f;
-    if (std::fabs(along(where) - handleCentre) <= handleHalf || !bFreeClick)
-        grab = along(where) - handleCentre;
+    if (std::fabs(along(where) - handleCentre) <= handleHalf || !bFreeClick) grab = along(where) - handleCentre;
 
     beginEdit();
     // The drag is relative to a reference point; it moves whenever shift is pressed or released, so that the
@@ -130,8 +122,7 @@ void CSlider::mouse(CDrawContext* context, CPoint& where, long buttons) {
         }
         const float moved = toValue(along(where) - grab) - toValue(refPixels);
         value = std::clamp(refValue + (fine ? moved / zoomFactor : moved), 0.f, 1.f);
-        if (isDirty() && listener)
-            listener->valueChanged(context, this);
+        if (isDirty() && listener) listener->valueChanged(context, this);
         context->getMouseLocation(where);
         doIdleStuff();
         held = context->getMouseButtons();

@@ -18,8 +18,7 @@ CTextEdit::CTextEdit(const CRect& size, CControlListener* listener, long tag, co
 }
 
 CTextEdit::~CTextEdit() {
-    if (pParentFrame && pParentFrame->getFocusView() == this)
-        pParentFrame->setFocusView(nullptr);
+    if (pParentFrame && pParentFrame->getFocusView() == this) pParentFrame->setFocusView(nullptr);
 }
 
 void CTextEdit::setText(const char* txt) {
@@ -35,8 +34,7 @@ void CTextEdit::setText(const char* txt) {
 }
 
 void CTextEdit::getText(char* txt) const {
-    if (txt)
-        std::memcpy(txt, text, sizeof text);
+    if (txt) std::memcpy(txt, text, sizeof text);
 }
 
 namespace {
@@ -44,14 +42,12 @@ namespace {
 // Left edge of the text as drawString places it.
 CCoord textStart(CDrawContext* context, const CRect& r, const char* s, CHoriTxtAlign align) {
     const CCoord w = context->getStringWidth(s);
-    if (align == kCenterText)
-        return r.left + (r.width() - w) / 2;
-    if (align == kRightText)
-        return r.right - w;
+    if (align == kCenterText) return r.left + (r.width() - w) / 2;
+    if (align == kRightText) return r.right - w;
     return r.left;
 }
 
-} // namespace
+}  // namespace
 
 void CTextEdit::draw(CDrawContext* context) {
     if (!editing) {
@@ -63,8 +59,7 @@ void CTextEdit::draw(CDrawContext* context) {
     context->setFont(fontID, 0, txtFace);
     const CCoord start = textStart(context, size, editText.c_str(), horiTxtAlign);
     const std::string prefix = editText.substr(0, static_cast<std::size_t>(caret));
-    const CCoord x = std::clamp<CCoord>(start + context->getStringWidth(prefix.c_str()), size.left + 1,
-                                        size.right - 2);
+    const CCoord x = std::clamp<CCoord>(start + context->getStringWidth(prefix.c_str()), size.left + 1, size.right - 2);
     context->setFrameColor(fontColor);
     context->moveTo(CPoint(x, size.top + 2));
     context->lineTo(CPoint(x, size.bottom - 3));
@@ -73,16 +68,12 @@ void CTextEdit::draw(CDrawContext* context) {
 }
 
 void CTextEdit::mouse(CDrawContext* context, CPoint& where, long buttons) {
-    if (!bMouseEnabled)
-        return;
-    if (buttons == -1)
-        buttons = context ? context->getMouseButtons() : 0;
-    if (!(buttons & kLButton))
-        return;
+    if (!bMouseEnabled) return;
+    if (buttons == -1) buttons = context ? context->getMouseButtons() : 0;
+    if (!(buttons & kLButton)) return;
     if (editing) {
         // A click inside the field being edited moves the caret to the nearest character boundary.
-        if (!context)
-            return;
+        if (!context) return;
         context->setFont(fontID, 0, txtFace);
         const CCoord start = textStart(context, size, editText.c_str(), horiTxtAlign);
         long best = 0;
@@ -99,29 +90,24 @@ void CTextEdit::mouse(CDrawContext* context, CPoint& where, long buttons) {
         setDirty(true);
         return;
     }
-    if ((style & kDoubleClickStyle) && !(buttons & kDoubleClick) && !(context && context->waitDoubleClick()))
-        return;
+    if ((style & kDoubleClickStyle) && !(buttons & kDoubleClick) && !(context && context->waitDoubleClick())) return;
     takeFocus(context);
 }
 
 void CTextEdit::takeFocus(CDrawContext* /*context*/) {
-    if (editing)
-        return;
+    if (editing) return;
     editing = true;
     cancelled = false;
     editText = text;
     caret = static_cast<long>(editText.size());
-    if (pParentFrame)
-        pParentFrame->setFocusView(this);
+    if (pParentFrame) pParentFrame->setFocusView(this);
     setDirty(true);
 }
 
 void CTextEdit::looseFocus(CDrawContext* context) {
-    if (!editing)
-        return;
+    if (!editing) return;
     editing = false;
-    if (pParentFrame && pParentFrame->getFocusView() == this)
-        pParentFrame->setFocusView(nullptr);
+    if (pParentFrame && pParentFrame->getFocusView() == this) pParentFrame->setFocusView(nullptr);
     setDirty(true);
     if (cancelled) {
         cancelled = false;
@@ -132,15 +118,14 @@ void CTextEdit::looseFocus(CDrawContext* context) {
         if (context) {
             listener->valueChanged(context, this);
         } else {
-            CDrawContext quiet(pParentFrame, nullptr); // draws nothing; mouse queries still work
+            CDrawContext quiet(pParentFrame, nullptr);  // draws nothing; mouse queries still work
             listener->valueChanged(&quiet, this);
         }
     }
 }
 
 long CTextEdit::onKeyDown(VstKeyCode& key) {
-    if (!editing)
-        return -1;
+    if (!editing) return -1;
     const auto n = static_cast<long>(editText.size());
     caret = std::clamp(caret, 0L, n);
     switch (key.virt) {
@@ -160,16 +145,13 @@ long CTextEdit::onKeyDown(VstKeyCode& key) {
         }
         break;
     case kVirtDelete:
-        if (caret < n)
-            editText.erase(static_cast<std::size_t>(caret), 1);
+        if (caret < n) editText.erase(static_cast<std::size_t>(caret), 1);
         break;
     case kVirtLeft:
-        if (caret > 0)
-            --caret;
+        if (caret > 0) --caret;
         break;
     case kVirtRight:
-        if (caret < n)
-            ++caret;
+        if (caret < n) ++caret;
         break;
     case kVirtHome:
         caret = 0;
@@ -179,12 +161,9 @@ long CTextEdit::onKeyDown(VstKeyCode& key) {
         break;
     default: {
         char32_t c = static_cast<char32_t>(key.character);
-        if (key.virt == kVirtSpace && c == 0)
-            c = U' ';
-        if (key.virt != 0 && key.virt != kVirtSpace)
-            break; // other special keys are swallowed while editing
-        if (c < 0x20 || c == 0x7F)
-            break;
+        if (key.virt == kVirtSpace && c == 0) c = U' ';
+        if (key.virt != 0 && key.virt != kVirtSpace) break;  // other special keys are swallowed while editing
+        if (c < 0x20 || c == 0x7F) break;
         const int m = unicodeToMacRoman(c);
         if (m >= 0 && n < kMaxTextLength) {
             editText.insert(static_cast<std::size_t>(caret), 1, static_cast<char>(m));

@@ -7,8 +7,7 @@
 CView::CView(const CRect& size) : size(size), mouseableArea(size) {}
 
 CView::~CView() {
-    if (pBackground)
-        pBackground->forget();
+    if (pBackground) pBackground->forget();
 }
 
 void CView::draw(CDrawContext* context) {
@@ -29,27 +28,22 @@ long CView::onKeyUp(VstKeyCode& /*keyCode*/) { return -1; }
 
 void CView::setViewSize(const CRect& rect, bool invalid) {
     if (invalid && pParentFrame && pParentFrame != this)
-        pParentFrame->invalidRect(size); // what the view covered until now shows the background again
+        pParentFrame->invalidRect(size);  // what the view covered until now shows the background again
     size = rect;
     mouseableArea = rect;
-    if (invalid)
-        setDirty(true);
+    if (invalid) setDirty(true);
 }
 
 void CView::setBackground(CBitmap* background) {
-    if (background == pBackground)
-        return;
-    if (background)
-        background->remember();
-    if (pBackground)
-        pBackground->forget();
+    if (background == pBackground) return;
+    if (background) background->remember();
+    if (pBackground) pBackground->forget();
     pBackground = background;
     setDirty(true);
 }
 
 void CView::doIdleStuff() {
-    if (pParentFrame)
-        pParentFrame->doIdleStuff();
+    if (pParentFrame) pParentFrame->doIdleStuff();
 }
 
 void CView::takeFocus(CDrawContext* /*context*/) {}
@@ -76,8 +70,7 @@ CControl::CControl(const CRect& size, CControlListener* listener, long tag, CBit
 
 void CControl::setDirty(const bool val) {
     CView::setDirty(val);
-    if (!val)
-        oldValue = value;
+    if (!val) oldValue = value;
 }
 
 bool CControl::isDirty() const { return CView::isDirty() || oldValue != value; }
@@ -90,11 +83,9 @@ void CControl::bounceValue() {
 }
 
 void CControl::beginEdit() {
-    if (pParentFrame)
-        pParentFrame->beginEdit(tag);
+    if (pParentFrame) pParentFrame->beginEdit(tag);
 }
 
 void CControl::endEdit() {
-    if (pParentFrame)
-        pParentFrame->endEdit(tag);
+    if (pParentFrame) pParentFrame->endEdit(tag);
 }

@@ -18,7 +18,7 @@ class CControl;
 class CView : public CReferenceCounter {
 public:
     explicit CView(const CRect& size);
-    ~CView() override; // releases the background bitmap
+    ~CView() override;  // releases the background bitmap
 
     // Draws the view in its rectangle; the base draws the background bitmap, then clears the dirty flag.
     virtual void draw(CDrawContext* context);
@@ -95,9 +95,7 @@ public:
     virtual ~CControlListener() = default;
     virtual void valueChanged(CDrawContext* context, CControl* control) = 0;
     // A click with a modifier key, asked first by controls that care; non-zero means "handled, stop".
-    virtual long controlModifierClicked(CDrawContext* /*context*/, CControl* /*control*/, long /*button*/) {
-        return 0;
-    }
+    virtual long controlModifierClicked(CDrawContext* /*context*/, CControl* /*control*/, long /*button*/) { return 0; }
 };
 
 class CControl : public CView {
@@ -140,7 +138,7 @@ public:
 protected:
     CControlListener* listener = nullptr;
     long tag = 0;
-    float oldValue = 0.f; // equal to value: a new control is clean
+    float oldValue = 0.f;  // equal to value: a new control is clean
     float defaultValue = 0.5f;
     float value = 0.f;
     float vmin = 0.f;

@@ -115,7 +115,7 @@ public:
     // iMinPos/iMaxPos: the range of the handle's top (left) edge in window pixels.
     CSlider(const CRect& size, CControlListener* listener, long tag, long iMinPos, long iMaxPos, CBitmap* handle,
             CBitmap* background, const CPoint& offset = CPoint(0, 0), const long style = kLeft | kHorizontal);
-    ~CSlider() override; // releases the handle bitmap
+    ~CSlider() override;  // releases the handle bitmap
 
     void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, long buttons = -1) override;
@@ -141,14 +141,14 @@ protected:
     CPoint offsetHandle;  // handle offset inside the control
     CBitmap* pHandle = nullptr;
     long style = 0;
-    CCoord widthOfSlider = 0;  // handle width
-    CCoord heightOfSlider = 0; // handle height
-    CCoord rangeHandle = 0;    // iMaxPos - iMinPos
-    CCoord minPos = 0;         // iMinPos relative to the control (top or left)
-    CCoord maxPos = 0;         // minPos + rangeHandle + handle height (or width)
+    CCoord widthOfSlider = 0;   // handle width
+    CCoord heightOfSlider = 0;  // handle height
+    CCoord rangeHandle = 0;     // iMaxPos - iMinPos
+    CCoord minPos = 0;          // iMinPos relative to the control (top or left)
+    CCoord maxPos = 0;          // minPos + rangeHandle + handle height (or width)
     CCoord widthControl = 0;
     CCoord heightControl = 0;
-    float zoomFactor = 10.f;   // shift slows the drag down by this factor
+    float zoomFactor = 10.f;  // shift slows the drag down by this factor
     bool bDrawTransparentEnabled = true;
     bool bFreeClick = true;
 };
@@ -191,8 +191,8 @@ class CKickButton : public CControl {
 public:
     CKickButton(const CRect& size, CControlListener* listener, long tag, CBitmap* background,
                 const CPoint& offset = CPoint(0, 0));
-    CKickButton(const CRect& size, CControlListener* listener, long tag, CCoord heightOfOneImage,
-                CBitmap* background, const CPoint& offset = CPoint(0, 0));
+    CKickButton(const CRect& size, CControlListener* listener, long tag, CCoord heightOfOneImage, CBitmap* background,
+                const CPoint& offset = CPoint(0, 0));
     void draw(CDrawContext* context) override;
     void mouse(CDrawContext* context, CPoint& where, long buttons = -1) override;
 
@@ -222,7 +222,7 @@ public:
     const CRect& getDisplayRect() const { return toDisplay; }
 
 protected:
-    CRect toDisplay; // where the picture is shown
-    CRect keepSize;  // the small area, kept while shown
-    CPoint offset;   // point of the picture drawn at toDisplay's top left
+    CRect toDisplay;  // where the picture is shown
+    CRect keepSize;   // the small area, kept while shown
+    CPoint offset;    // point of the picture drawn at toDisplay's top left
 };

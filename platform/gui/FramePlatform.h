@@ -35,7 +35,7 @@ public:
     long getHeight() const { return height; }
 
 protected:
-    void* backBuffer = nullptr; // cairo image surface
+    void* backBuffer = nullptr;  // cairo image surface
     long width;
     long height;
     CPoint lastClick;

@@ -10,10 +10,8 @@ long fontSizeOf(CFont font) {
 }
 
 CRect& CRect::unite(const CRect& r) {
-    if (r.isEmpty())
-        return *this;
-    if (isEmpty())
-        return *this = r;
+    if (r.isEmpty()) return *this;
+    if (isEmpty()) return *this = r;
     left = std::min(left, r.left);
     top = std::min(top, r.top);
     right = std::max(right, r.right);
@@ -26,7 +24,6 @@ CRect& CRect::bound(const CRect& r) {
     top = std::max(top, r.top);
     right = std::min(right, r.right);
     bottom = std::min(bottom, r.bottom);
-    if (right <= left || bottom <= top)
-        *this = CRect();
+    if (right <= left || bottom <= top) *this = CRect();
     return *this;
 }

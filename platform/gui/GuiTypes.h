@@ -104,14 +104,14 @@ inline constexpr CColor kBlueCColor{0, 0, 255, 255};
 // The standard font numbers. All are Liberation Sans (Helvetica's metrics) at the size in pixels given
 // by fontSizeOf; 7 is a symbol-ish face kept only for completeness.
 enum CFont {
-    kSystemFont = 0,        // 12
-    kNormalFontVeryBig = 1, // 18
-    kNormalFontBig = 2,     // 14
-    kNormalFont = 3,        // 12
-    kNormalFontSmall = 4,   // 10
-    kNormalFontSmaller = 5, // 9
-    kNormalFontVerySmall = 6, // 9
-    kSymbolFont = 7,        // 13
+    kSystemFont = 0,           // 12
+    kNormalFontVeryBig = 1,    // 18
+    kNormalFontBig = 2,        // 14
+    kNormalFont = 3,           // 12
+    kNormalFontSmall = 4,      // 10
+    kNormalFontSmaller = 5,    // 9
+    kNormalFontVerySmall = 6,  // 9
+    kSymbolFont = 7,           // 13
     kNumStandardFonts = 8
 };
 // The size of a standard font; unknown numbers give 12.
@@ -129,10 +129,10 @@ enum CButton : long {
     kMButton = 2,
     kRButton = 4,
     kShift = 8,
-    kControl = 16, // Ctrl: what the Mac called "command"
+    kControl = 16,  // Ctrl: what the Mac called "command"
     kAlt = 32,
-    kApple = 64,   // Super: what the Mac called "control"
-    kDoubleClick = 128, // only in the buttons argument of mouse(): the press completed a double click
+    kApple = 64,         // Super: what the Mac called "control"
+    kDoubleClick = 128,  // only in the buttons argument of mouse(): the press completed a double click
 };
 
 // Style bits shared by the controls (sliders, displays, text fields).
@@ -142,15 +142,15 @@ enum : long {
     kShadowText = 1 << 2,
     kLeft = 1 << 3,
     kRight = 1 << 4,
-    kTop = 1 << 5,    // 0x20: vertical slider with its minimum (value 0) at the top
-    kBottom = 1 << 6, // 0x40: vertical slider with its minimum at the bottom (value 1 at the top)
+    kTop = 1 << 5,     // 0x20: vertical slider with its minimum (value 0) at the top
+    kBottom = 1 << 6,  // 0x40: vertical slider with its minimum at the bottom (value 1 at the top)
     k3DIn = 1 << 7,
     k3DOut = 1 << 8,
     kPopupStyle = 1 << 9,
     kCheckStyle = 1 << 10,
     kNoTextStyle = 1 << 11,
     kNoDrawStyle = 1 << 12,
-    kDoubleClickStyle = 1 << 13, // 0x2000: a text field starts editing on a double click only
+    kDoubleClickStyle = 1 << 13,  // 0x2000: a text field starts editing on a double click only
     kNoFrame = 1 << 14,
 };
 

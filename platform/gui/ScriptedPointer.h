@@ -19,10 +19,8 @@ public:
 
     long buttons() override { return index < steps.size() ? steps[index].buttons : 0; }
     CPoint location() override {
-        if (index < steps.size())
-            ++index;
-        if (index < steps.size())
-            return steps[index].where;
+        if (index < steps.size()) ++index;
+        if (index < steps.size()) return steps[index].where;
         return steps.empty() ? CPoint() : steps.back().where;
     }
     std::size_t step() const { return index; }

@@ -16,20 +16,16 @@ struct ByteReader {
 
 cairo_status_t readBytes(void* closure, unsigned char* out, unsigned int length) {
     auto* r = static_cast<ByteReader*>(closure);
-    if (length > r->size - r->pos)
-        return CAIRO_STATUS_READ_ERROR;
+    if (length > r->size - r->pos) return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, r->data + r->pos, length);
     r->pos += length;
     return CAIRO_STATUS_SUCCESS;
 }
 
-void paintPart(CDrawContext* context, cairo_surface_t* surface, const CRect& rect, const CPoint& offset,
-               double alpha) {
-    if (!context || !surface || rect.isEmpty())
-        return;
+void paintPart(CDrawContext* context, cairo_surface_t* surface, const CRect& rect, const CPoint& offset, double alpha) {
+    if (!context || !surface || rect.isEmpty()) return;
     auto* cr = static_cast<cairo_t*>(context->getSystemContext());
-    if (!cr)
-        return;
+    if (!cr) return;
     const double x = static_cast<double>(rect.left + context->offset.h);
     const double y = static_cast<double>(rect.top + context->offset.v);
     cairo_save(cr);
@@ -45,13 +41,12 @@ void paintPart(CDrawContext* context, cairo_surface_t* surface, const CRect& rec
     cairo_restore(cr);
 }
 
-} // namespace
+}  // namespace
 
 CBitmap::CBitmap(long resourceID) : resourceID(resourceID) {
     const unsigned char* data = nullptr;
     unsigned long size = 0;
-    if (!findEmbeddedResource(resourceID, &data, &size))
-        return;
+    if (!findEmbeddedResource(resourceID, &data, &size)) return;
     ByteReader reader{data, size, 0};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -64,8 +59,7 @@ CBitmap::CBitmap(long resourceID) : resourceID(resourceID) {
 }
 
 CBitmap::CBitmap(long w, long h) {
-    if (w < 1 || h < 1)
-        return;
+    if (w < 1 || h < 1) return;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -77,8 +71,7 @@ CBitmap::CBitmap(long w, long h) {
 }
 
 CBitmap::~CBitmap() {
-    if (surface)
-        cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+    if (surface) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
 }
 
 void CBitmap::draw(CDrawContext* context, const CRect& rect, const CPoint& offset) {

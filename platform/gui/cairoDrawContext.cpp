@@ -22,7 +22,8 @@ void setColor(cairo_t* cr, const CColor& c) {
 // Text is Liberation Sans (Helvetica's metrics) with fixed rendering options, so that the same text looks
 // the same on every machine.
 void selectFont(cairo_t* cr, long size, long style) {
-    cairo_select_font_face(cr, "Liberation Sans", (style & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, "Liberation Sans",
+                           (style & kItalicFace) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            (style & kBoldFace) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, static_cast<double>(size));
     cairo_font_options_t* options = cairo_font_options_create();
@@ -33,7 +34,7 @@ void selectFont(cairo_t* cr, long size, long style) {
     cairo_font_options_destroy(options);
 }
 
-} // namespace
+}  // namespace
 
 CDrawContext::CDrawContext(CFrame* frame, void* cairoContext) : frame(frame) {
     if (cairoContext) {
@@ -45,8 +46,7 @@ CDrawContext::CDrawContext(CFrame* frame, void* cairoContext) : frame(frame) {
 }
 
 CDrawContext::~CDrawContext() {
-    if (cr)
-        cairo_destroy(C(cr));
+    if (cr) cairo_destroy(C(cr));
 }
 
 void CDrawContext::moveTo(const CPoint& point) { penLoc = point; }
@@ -64,15 +64,12 @@ void CDrawContext::lineTo(const CPoint& point) {
 
 void CDrawContext::setLineWidth(CCoord width) {
     lineWidth = width < 1 ? 1 : width;
-    if (cr)
-        cairo_set_line_width(C(cr), static_cast<double>(lineWidth));
+    if (cr) cairo_set_line_width(C(cr), static_cast<double>(lineWidth));
 }
 
 void CDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle) {
-    if (!cr || rect.isEmpty())
-        return;
-    if (drawStyle == kDrawFilled || drawStyle == kDrawFilledAndStroked)
-        fillRect(rect);
+    if (!cr || rect.isEmpty()) return;
+    if (drawStyle == kDrawFilled || drawStyle == kDrawFilledAndStroked) fillRect(rect);
     if (drawStyle == kDrawStroked || drawStyle == kDrawFilledAndStroked) {
         setColor(C(cr), frameColor);
         const double w = static_cast<double>(lineWidth);
@@ -83,8 +80,7 @@ void CDrawContext::drawRect(const CRect& rect, const CDrawStyle drawStyle) {
 }
 
 void CDrawContext::fillRect(const CRect& rect) {
-    if (!cr || rect.isEmpty())
-        return;
+    if (!cr || rect.isEmpty()) return;
     setColor(C(cr), fillColor);
     cairo_rectangle(C(cr), static_cast<double>(rect.left + offset.h), static_cast<double>(rect.top + offset.v),
                     static_cast<double>(rect.width()), static_cast<double>(rect.height()));
@@ -92,8 +88,7 @@ void CDrawContext::fillRect(const CRect& rect) {
 }
 
 void CDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawStyle) {
-    if (!cr || rect.isEmpty())
-        return;
+    if (!cr || rect.isEmpty()) return;
     const double cx = rect.left + offset.h + rect.width() / 2.0;
     const double cy = rect.top + offset.v + rect.height() / 2.0;
     cairo_save(C(cr));
@@ -117,16 +112,14 @@ void CDrawContext::drawEllipse(const CRect& rect, const CDrawStyle drawStyle) {
 void CDrawContext::fillEllipse(const CRect& rect) { drawEllipse(rect, kDrawFilled); }
 
 void CDrawContext::drawPoint(const CPoint& point, CColor color) {
-    if (!cr)
-        return;
+    if (!cr) return;
     setColor(C(cr), color);
     cairo_rectangle(C(cr), static_cast<double>(point.h + offset.h), static_cast<double>(point.v + offset.v), 1, 1);
     cairo_fill(C(cr));
 }
 
 void CDrawContext::setClipRect(const CRect& clip) {
-    if (!cr)
-        return;
+    if (!cr) return;
     cairo_reset_clip(C(cr));
     cairo_rectangle(C(cr), static_cast<double>(clip.left + offset.h), static_cast<double>(clip.top + offset.v),
                     static_cast<double>(clip.width()), static_cast<double>(clip.height()));
@@ -145,8 +138,7 @@ CRect& CDrawContext::getClipRect(CRect& clip) const {
 }
 
 void CDrawContext::resetClipRect() {
-    if (cr)
-        cairo_reset_clip(C(cr));
+    if (cr) cairo_reset_clip(C(cr));
 }
 
 void CDrawContext::setFillColor(const CColor color) { fillColor = color; }
@@ -157,13 +149,11 @@ void CDrawContext::setFont(CFont fontID, const long size, long style) {
     fontId = fontID;
     fontSize = size > 0 ? size : fontSizeOf(fontID);
     fontStyle = style;
-    if (cr)
-        selectFont(C(cr), fontSize, fontStyle);
+    if (cr) selectFont(C(cr), fontSize, fontStyle);
 }
 
 CCoord CDrawContext::getStringWidth(const char* string) {
-    if (!cr || !string || !*string)
-        return 0;
+    if (!cr || !string || !*string) return 0;
     const std::string utf8 = macRomanToUtf8(string);
     cairo_text_extents_t ext;
     cairo_text_extents(C(cr), utf8.c_str(), &ext);
@@ -171,12 +161,9 @@ CCoord CDrawContext::getStringWidth(const char* string) {
 }
 
 void CDrawContext::drawString(const char* string, const CRect& rect, const short opaque, const CHoriTxtAlign hAlign) {
-    if (!cr || rect.isEmpty())
-        return;
-    if (opaque)
-        fillRect(rect);
-    if (!string || !*string)
-        return;
+    if (!cr || rect.isEmpty()) return;
+    if (opaque) fillRect(rect);
+    if (!string || !*string) return;
     const std::string utf8 = macRomanToUtf8(string);
     cairo_t* c = C(cr);
     cairo_font_extents_t fe;
@@ -208,8 +195,7 @@ void CDrawContext::drawString(const char* string, const CRect& rect, const short
 long CDrawContext::getMouseButtons() { return frame ? frame->getMouseButtons() : 0; }
 
 void CDrawContext::getMouseLocation(CPoint& point) {
-    if (frame)
-        point = frame->getMouseLocation();
+    if (frame) point = frame->getMouseLocation();
 }
 
 bool CDrawContext::waitDoubleClick() { return frame && frame->lastClickWasDouble(); }
@@ -228,8 +214,7 @@ COffscreenContext::COffscreenContext(CFrame* frame, long width, long height, con
 }
 
 COffscreenContext::COffscreenContext(CBitmap* bitmap) : CDrawContext(nullptr, nullptr) {
-    if (!bitmap || !bitmap->getHandle())
-        return;
+    if (!bitmap || !bitmap->getHandle()) return;
     // Draws into the bitmap itself.
     surface = cairo_surface_reference(static_cast<cairo_surface_t*>(bitmap->getHandle()));
     width = bitmap->getWidth();
@@ -249,8 +234,7 @@ COffscreenContext::~COffscreenContext() {
 }
 
 void COffscreenContext::copyFrom(CDrawContext* dest, CRect destRect, CPoint srcOffset) {
-    if (!dest || !surface || !dest->getSystemContext() || destRect.isEmpty())
-        return;
+    if (!dest || !surface || !dest->getSystemContext() || destRect.isEmpty()) return;
     cairo_t* d = C(dest->getSystemContext());
     const double x = static_cast<double>(destRect.left + dest->offset.h);
     const double y = static_cast<double>(destRect.top + dest->offset.v);

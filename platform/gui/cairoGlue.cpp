@@ -3,10 +3,9 @@
 #include <cairo.h>
 
 void* cairoCreateImage(long width, long height, CColor color) {
-    if (width < 1 || height < 1)
-        return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width),
-                                                    static_cast<int>(height));
+    if (width < 1 || height < 1) return nullptr;
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -20,24 +19,20 @@ void* cairoCreateImage(long width, long height, CColor color) {
 }
 
 void cairoDestroySurface(void* surface) {
-    if (surface)
-        cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
+    if (surface) cairo_surface_destroy(static_cast<cairo_surface_t*>(surface));
 }
 
 void* cairoCreateContext(void* surface) {
-    if (!surface)
-        return nullptr;
+    if (!surface) return nullptr;
     return cairo_create(static_cast<cairo_surface_t*>(surface));
 }
 
 void cairoDestroyContext(void* context) {
-    if (context)
-        cairo_destroy(static_cast<cairo_t*>(context));
+    if (context) cairo_destroy(static_cast<cairo_t*>(context));
 }
 
 bool cairoWritePNG(void* surface, const char* path) {
-    if (!surface || !path)
-        return false;
+    if (!surface || !path) return false;
     return cairo_surface_write_to_png(static_cast<cairo_surface_t*>(surface), path) == CAIRO_STATUS_SUCCESS;
 }
 
@@ -59,8 +54,7 @@ CColor cairoPixel(void* surface, long x, long y) {
     cairo_surface_flush(s);
     const long w = cairo_image_surface_get_width(s);
     const long h = cairo_image_surface_get_height(s);
-    if (x < 0 || y < 0 || x >= w || y >= h)
-        return kTransparentCColor;
+    if (x < 0 || y < 0 || x >= w || y >= h) return kTransparentCColor;
     const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
     std::uint32_t px;
     __builtin_memcpy(&px, row + 4 * x, 4);

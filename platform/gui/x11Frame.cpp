@@ -89,35 +89,33 @@ struct KeyRoute {
     std::uint8_t virt;
 };
 constexpr KeyRoute kKeys[] = {
-    {XK_BackSpace, kVirtBack}, {XK_Tab, kVirtTab},         {XK_ISO_Left_Tab, kVirtTab}, {XK_Return, kVirtReturn},
-    {XK_KP_Enter, kVirtEnter}, {XK_Escape, kVirtEscape},   {XK_Home, kVirtHome},        {XK_KP_Home, kVirtHome},
-    {XK_End, kVirtEnd},        {XK_KP_End, kVirtEnd},      {XK_Left, kVirtLeft},        {XK_KP_Left, kVirtLeft},
-    {XK_Right, kVirtRight},    {XK_KP_Right, kVirtRight},  {XK_Up, kVirtUp},            {XK_KP_Up, kVirtUp},
-    {XK_Down, kVirtDown},      {XK_KP_Down, kVirtDown},    {XK_Delete, kVirtDelete},    {XK_KP_Delete, kVirtDelete},
-    {XK_space, kVirtSpace},
+    {XK_BackSpace, kVirtBack}, {XK_Tab, kVirtTab},          {XK_ISO_Left_Tab, kVirtTab},
+    {XK_Return, kVirtReturn},  {XK_KP_Enter, kVirtEnter},   {XK_Escape, kVirtEscape},
+    {XK_Home, kVirtHome},      {XK_KP_Home, kVirtHome},     {XK_End, kVirtEnd},
+    {XK_KP_End, kVirtEnd},     {XK_Left, kVirtLeft},        {XK_KP_Left, kVirtLeft},
+    {XK_Right, kVirtRight},    {XK_KP_Right, kVirtRight},   {XK_Up, kVirtUp},
+    {XK_KP_Up, kVirtUp},       {XK_Down, kVirtDown},        {XK_KP_Down, kVirtDown},
+    {XK_Delete, kVirtDelete},  {XK_KP_Delete, kVirtDelete}, {XK_space, kVirtSpace},
 };
 
 long buttonsOfState(unsigned int state) {
     long bits = 0;
     for (const ButtonRoute& b : kButtons)
-        if (state & b.stateMask)
-            bits |= b.bit;
+        if (state & b.stateMask) bits |= b.bit;
     return bits;
 }
 
 long modifiersOfState(unsigned int state) {
     long bits = 0;
     for (const ModifierRoute& m : kModifiers)
-        if (state & m.stateMask)
-            bits |= m.mouseBit;
+        if (state & m.stateMask) bits |= m.mouseBit;
     return bits;
 }
 
 long bitOfButton(unsigned int xButton) {
     for (const ButtonRoute& b : kButtons)
-        if (b.xButton == xButton)
-            return b.bit;
-    return 0; // wheel and extra buttons
+        if (b.xButton == xButton) return b.bit;
+    return 0;  // wheel and extra buttons
 }
 
 VstKeyCode keyCodeOf(XKeyEvent& event) {
@@ -126,21 +124,19 @@ VstKeyCode keyCodeOf(XKeyEvent& event) {
     const int n = XLookupString(&event, text, sizeof text, &keysym, nullptr);
     VstKeyCode key{};
     for (const KeyRoute& k : kKeys)
-        if (k.keysym == keysym)
-            key.virt = k.virt;
+        if (k.keysym == keysym) key.virt = k.virt;
     if (keysym == XK_space)
         key.character = ' ';
     else if (key.virt == 0) {
         if (keysym >= 0x20 && keysym <= 0xFF)
-            key.character = static_cast<std::int32_t>(keysym); // Latin-1 keysyms are their code points
+            key.character = static_cast<std::int32_t>(keysym);  // Latin-1 keysyms are their code points
         else if (keysym >= 0x1000100 && keysym <= 0x110FFFF)
             key.character = static_cast<std::int32_t>(keysym - 0x1000000);
         else if (n == 1 && static_cast<unsigned char>(text[0]) >= 0x20)
             key.character = static_cast<unsigned char>(text[0]);
     }
     for (const ModifierRoute& m : kModifiers)
-        if (event.state & m.stateMask)
-            key.modifier |= m.keyBit;
+        if (event.state & m.stateMask) key.modifier |= m.keyBit;
     return key;
 }
 
@@ -218,16 +214,13 @@ const X11Platform::EventRoute X11Platform::kRoutes[] = {
 };
 
 bool X11Platform::open(Window parentWindow) {
-    if (!backBuffer)
-        return false;
+    if (!backBuffer) return false;
     display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
+    if (!display) return false;
     parent = parentWindow;
     ErrorTrap trap(display);
     XWindowAttributes pa{};
-    if (!XGetWindowAttributes(display, parent, &pa) || trap.failed())
-        return false;
+    if (!XGetWindowAttributes(display, parent, &pa) || trap.failed()) return false;
     XSetWindowAttributes swa{};
     swa.event_mask = kEventMask;
     swa.background_pixmap = None;
@@ -255,18 +248,15 @@ X11Platform::~X11Platform() {
     if (display) {
         {
             ErrorTrap trap(display);
-            if (gc)
-                XFreeGC(display, gc);
-            if (window && !windowGone)
-                XDestroyWindow(display, window);
+            if (gc) XFreeGC(display, gc);
+            if (window && !windowGone) XDestroyWindow(display, window);
         }
         XCloseDisplay(display);
     }
 }
 
 void X11Platform::present(const CRect& area) {
-    if (!isOpen())
-        return;
+    if (!isOpen()) return;
     ErrorTrap trap(display);
     copyToWindow(area);
     XFlush(display);
@@ -275,12 +265,10 @@ void X11Platform::present(const CRect& area) {
 void X11Platform::copyToWindow(const CRect& area) {
     long stride = 0;
     unsigned char* pixels = cairoImagePixels(backBuffer, &stride);
-    if (!pixels)
-        return;
+    if (!pixels) return;
     CRect r = area;
     r.bound(CRect(0, 0, width, height));
-    if (r.isEmpty())
-        return;
+    if (r.isEmpty()) return;
     if (!directPixels) {
         copyConverted(pixels, stride, r);
         return;
@@ -289,8 +277,7 @@ void X11Platform::copyToWindow(const CRect& area) {
     XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0,
                                  reinterpret_cast<char*>(pixels), static_cast<unsigned>(width),
                                  static_cast<unsigned>(height), 32, static_cast<int>(stride));
-    if (!image)
-        return;
+    if (!image) return;
     XPutImage(display, window, gc, image, static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.left),
               static_cast<int>(r.top), static_cast<unsigned>(r.width()), static_cast<unsigned>(r.height()));
     image->data = nullptr;
@@ -306,14 +293,12 @@ void X11Platform::dispatch(XEvent& event, CFrame* frame) {
 }
 
 void X11Platform::pumpEvents(CFrame& frame) {
-    if (!display)
-        return;
+    if (!display) return;
     ErrorTrap trap(display);
     while (!windowGone && XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.xany.window == window)
-            dispatch(event, &frame);
+        if (event.xany.window == window) dispatch(event, &frame);
     }
 }
 
@@ -321,29 +306,24 @@ namespace {
 
 // Places an 8-bit colour component into a visual's mask (any width and position).
 unsigned long intoMask(unsigned value, unsigned long mask) {
-    if (!mask)
-        return 0;
+    if (!mask) return 0;
     int shift = 0;
-    while (!((mask >> shift) & 1))
-        ++shift;
+    while (!((mask >> shift) & 1)) ++shift;
     int bits = 0;
-    while ((mask >> (shift + bits)) & 1)
-        ++bits;
+    while ((mask >> (shift + bits)) & 1) ++bits;
     const unsigned long scaled = bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8) : value >> (8 - bits);
     return (scaled << shift) & mask;
 }
 
-} // namespace
+}  // namespace
 
 void X11Platform::copyConverted(const unsigned char* pixels, long stride, const CRect& r) {
-    if (windowVisual->c_class != TrueColor && windowVisual->c_class != DirectColor)
-        return;
+    if (windowVisual->c_class != TrueColor && windowVisual->c_class != DirectColor) return;
     const unsigned w = static_cast<unsigned>(r.width());
     const unsigned h = static_cast<unsigned>(r.height());
-    XImage* image = XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0, nullptr, w, h,
-                                 32, 0);
-    if (!image)
-        return;
+    XImage* image =
+        XCreateImage(display, windowVisual, static_cast<unsigned>(windowDepth), ZPixmap, 0, nullptr, w, h, 32, 0);
+    if (!image) return;
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) * h));
     if (!image->data) {
         XDestroyImage(image);
@@ -361,13 +341,12 @@ void X11Platform::copyConverted(const unsigned char* pixels, long stride, const 
         }
     }
     XPutImage(display, window, gc, image, 0, 0, static_cast<int>(r.left), static_cast<int>(r.top), w, h);
-    XDestroyImage(image); // frees the pixels too
+    XDestroyImage(image);  // frees the pixels too
 }
 
 void X11Platform::onExpose(XEvent& event, CFrame* frame) {
     const XExposeEvent& e = event.xexpose;
-    if (frame)
-        frame->invalidRect(CRect(e.x, e.y, e.x + e.width, e.y + e.height));
+    if (frame) frame->invalidRect(CRect(e.x, e.y, e.x + e.width, e.y + e.height));
 }
 
 void X11Platform::onButtonPress(XEvent& event, CFrame* frame) {
@@ -375,17 +354,15 @@ void X11Platform::onButtonPress(XEvent& event, CFrame* frame) {
     pointer = CPoint(e.x, e.y);
     modifiers = modifiersOfState(e.state);
     const long bit = bitOfButton(e.button);
-    if (!bit)
-        return;
-    heldButtons = buttonsOfState(e.state) | bit; // the state is the one before this press
-    if (!frame)
-        return;
+    if (!bit) return;
+    heldButtons = buttonsOfState(e.state) | bit;  // the state is the one before this press
+    if (!frame) return;
     long extra = 0;
     if (bit == lastPressBit && e.time - lastPressTime <= kDoubleClickMs &&
         std::labs(pointer.h - lastPressWhere.h) <= kDoubleClickSlop &&
         std::labs(pointer.v - lastPressWhere.v) <= kDoubleClickSlop) {
         extra = kDoubleClick;
-        lastPressBit = 0; // a third click starts afresh
+        lastPressBit = 0;  // a third click starts afresh
     } else {
         lastPressBit = bit;
     }
@@ -398,7 +375,7 @@ void X11Platform::onButtonRelease(XEvent& event, CFrame* /*frame*/) {
     const XButtonEvent& e = event.xbutton;
     pointer = CPoint(e.x, e.y);
     modifiers = modifiersOfState(e.state);
-    heldButtons = buttonsOfState(e.state) & ~bitOfButton(e.button); // the state is the one before the release
+    heldButtons = buttonsOfState(e.state) & ~bitOfButton(e.button);  // the state is the one before the release
 }
 
 void X11Platform::onMotion(XEvent& event, CFrame* /*frame*/) {
@@ -410,25 +387,21 @@ void X11Platform::onMotion(XEvent& event, CFrame* /*frame*/) {
 
 void X11Platform::onKeyPress(XEvent& event, CFrame* frame) {
     VstKeyCode key = keyCodeOf(event.xkey);
-    if (frame)
-        frame->onKeyEvent(key, true);
+    if (frame) frame->onKeyEvent(key, true);
 }
 
 void X11Platform::onKeyRelease(XEvent& event, CFrame* frame) {
     VstKeyCode key = keyCodeOf(event.xkey);
-    if (frame)
-        frame->onKeyEvent(key, false);
+    if (frame) frame->onKeyEvent(key, false);
 }
 
 void X11Platform::onDestroy(XEvent& event, CFrame* /*frame*/) {
-    if (event.xdestroywindow.window == window)
-        windowGone = true;
+    if (event.xdestroywindow.window == window) windowGone = true;
 }
 
 bool X11Platform::takePointerEvent() {
     XEvent event;
-    if (!XCheckWindowEvent(display, window, kPointerMask, &event))
-        return false;
+    if (!XCheckWindowEvent(display, window, kPointerMask, &event)) return false;
     // A press during a drag only updates the state; it is not a new click.
     if (event.type == ButtonPress) {
         pointer = CPoint(event.xbutton.x, event.xbutton.y);
@@ -442,24 +415,20 @@ bool X11Platform::takePointerEvent() {
 
 bool X11Platform::pointerEventPending() {
     XEvent event;
-    if (!XCheckWindowEvent(display, window, kPointerMask, &event))
-        return false;
+    if (!XCheckWindowEvent(display, window, kPointerMask, &event)) return false;
     XPutBackEvent(display, &event);
     return true;
 }
 
 long X11Platform::mouseButtons() {
-    if (!isOpen())
-        return 0;
+    if (!isOpen()) return 0;
     ErrorTrap trap(display);
     // The state as of the last pointer event taken (drag loops take one per location query, so that every
     // movement is seen even when the release is already queued). With nothing queued, the server's state
     // is the truth: it gives modifier keys pressed meanwhile and a release that never reached us.
-    if (pointerEventPending())
-        return heldButtons | modifiers;
+    if (pointerEventPending()) return heldButtons | modifiers;
     XSync(display, False);
-    if (pointerEventPending())
-        return heldButtons | modifiers;
+    if (pointerEventPending()) return heldButtons | modifiers;
     Window root, child;
     int rx, ry, wx, wy;
     unsigned int state = 0;
@@ -471,29 +440,26 @@ long X11Platform::mouseButtons() {
 }
 
 CPoint X11Platform::mouseLocation() {
-    if (!isOpen())
-        return pointer;
+    if (!isOpen()) return pointer;
     ErrorTrap trap(display);
     if (!takePointerEvent()) {
         // Nothing new: wait a little for the pointer so that drag loops do not spin.
         XFlush(display);
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
-        if (poll(&fd, 1, kPointerWaitMs) > 0)
-            takePointerEvent();
+        if (poll(&fd, 1, kPointerWaitMs) > 0) takePointerEvent();
     }
     return pointer;
 }
 
 void X11Platform::takeKeyboardFocus() {
-    if (!isOpen())
-        return;
+    if (!isOpen()) return;
     ErrorTrap trap(display);
     XWindowAttributes a{};
     if (XGetWindowAttributes(display, window, &a) && a.map_state == IsViewable)
         XSetInputFocus(display, window, RevertToParent, CurrentTime);
 }
 
-} // namespace
+}  // namespace
 
 FramePlatform* createX11Platform(void* parentWindow, long width, long height) {
     auto* p = new X11Platform(width, height);

@@ -19,16 +19,14 @@ pid_t dialogs[kTrackedDialogs] = {};
 
 void reapFinishedDialogs() {
     for (pid_t& pid : dialogs)
-        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid)
-            pid = 0;
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == pid) pid = 0;
 }
 
 int spawnDialog(const char* const argv[]) {
     reapFinishedDialogs();
     pid_t pid = 0;
     const int status = posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ);
-    if (status != 0)
-        return status;
+    if (status != 0) return status;
     for (pid_t& slot : dialogs)
         if (slot == 0) {
             slot = pid;
@@ -39,7 +37,7 @@ int spawnDialog(const char* const argv[]) {
 
 std::atomic<CautionAlertSpawner> customSpawner{nullptr};
 
-} // namespace
+}  // namespace
 
 void SetCautionAlertSpawner(CautionAlertSpawner spawner) { customSpawner.store(spawner); }
 
@@ -52,8 +50,7 @@ int ShowCautionAlert(const char* message, const char* explanation) {
     int status = ENOENT;
     for (const char* const* argv : {zenity, kdialog, xmessage}) {
         status = spawner ? spawner(argv) : spawnDialog(argv);
-        if (status == 0)
-            break;
+        if (status == 0) break;
     }
     return status;
 }

@@ -1,11 +1,11 @@
 #include "platform/os/FileChooser.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <mutex>
 
 extern char** environ;
 

@@ -25,8 +25,7 @@ void reapFinishedChildren() {
 int spawnOpener(const char* const argv[]) {
     reapFinishedChildren();
     pid_t pid = 0;
-    const int status =
-        posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ);
+    const int status = posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ);
     if (status != 0) return status;
     for (pid_t& slot : children)
         if (slot == 0) {

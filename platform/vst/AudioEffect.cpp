@@ -27,14 +27,12 @@ void setParameterEntry(AEffect* e, std::int32_t index, float value) {
     if (!effect || static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(effect->getNumParams())) return;
     try {
         effect->setParameter(index, value);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 float getParameterEntry(AEffect* e, std::int32_t index) {
     AudioEffect* effect = effectOf(e);
-    if (!effect || static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(effect->getNumParams()))
-        return 0.0f;
+    if (!effect || static_cast<std::uint32_t>(index) >= static_cast<std::uint32_t>(effect->getNumParams())) return 0.0f;
     try {
         return effect->getParameter(index);
     } catch (...) {
@@ -51,8 +49,7 @@ void replacingEntry(AEffect* e, Sample** inputs, Sample** outputs, std::int32_t 
             effect->processReplacing(inputs, outputs, frames);
         else
             effect->processDoubleReplacing(inputs, outputs, frames);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // The old accumulating entry: hosts of this interface use processReplacing, so it adds nothing.
@@ -131,74 +128,74 @@ std::intptr_t AudioEffect::dispatcher(std::int32_t opcode, std::int32_t index, s
                                       float opt) {
     char* text = static_cast<char*>(ptr);
     switch (opcode) {
-        case effOpen:
-            open();
+    case effOpen:
+        open();
+        return 0;
+    case effClose:
+        close();
+        delete this;
+        return 1;
+    case effSetProgram:
+        if (value >= 0 && value < numPrograms) setProgram(static_cast<std::int32_t>(value));
+        return 0;
+    case effGetProgram:
+        return getProgram();
+    case effSetProgramName:
+        if (text) setProgramName(text);
+        return 0;
+    case effGetProgramName:
+        vsttext::intoHostBuffer(text, kVstMaxProgNameLen, [this](char* buf) {
+            getProgramName(buf);
             return 0;
-        case effClose:
-            close();
-            delete this;
-            return 1;
-        case effSetProgram:
-            if (value >= 0 && value < numPrograms) setProgram(static_cast<std::int32_t>(value));
-            return 0;
-        case effGetProgram:
-            return getProgram();
-        case effSetProgramName:
-            if (text) setProgramName(text);
-            return 0;
-        case effGetProgramName:
-            vsttext::intoHostBuffer(text, kVstMaxProgNameLen, [this](char* buf) {
-                getProgramName(buf);
-                return 0;
-            });
-            return 0;
-        case effGetParamLabel:
-        case effGetParamDisplay:
-        case effGetParamName:
-            vsttext::intoHostBuffer(text, opcode == effGetParamName ? kParamNameMaxChars : kParamTextMaxChars,
-                                    [&](char* buf) {
-                if (!isParameterIndex(index)) return 0;
-                if (opcode == effGetParamLabel)
-                    getParameterLabel(index, buf);
-                else if (opcode == effGetParamDisplay)
-                    getParameterDisplay(index, buf);
-                else
-                    getParameterName(index, buf);
-                return 0;
-            });
-            return 0;
-        case effSetSampleRate:
-            setSampleRate(opt);
-            return 0;
-        case effSetBlockSize:
-            // A size that does not fit the interface's 32 bits counts as none (0) rather than wrapping.
-            setBlockSize(value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value) : 0);
-            return 0;
-        case effMainsChanged:
-            if (value)
-                resume();
-            else
-                suspend();
-            return 0;
-        case effEditGetRect:
-            if (!ptr) return 0;
-            *static_cast<ERect**>(ptr) = nullptr;
-            return editor && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
-        case effEditOpen:
-            return editor && editor->open(ptr) ? 1 : 0;
-        case effEditClose:
-            if (editor) editor->close();
-            return 0;
-        case effEditIdle:
-            if (editor) editor->idle();
-            return 0;
-        case effGetChunk:
-            if (!ptr) return 0;
-            return getChunk(static_cast<void**>(ptr), index != 0);
-        case effSetChunk:
-            if (!ptr || value < 0 || value > INT32_MAX) return 0;
-            return setChunk(ptr, static_cast<std::int32_t>(value), index != 0);
-        default:
-            return 0;
+        });
+        return 0;
+    case effGetParamLabel:
+    case effGetParamDisplay:
+    case effGetParamName:
+        vsttext::intoHostBuffer(text, opcode == effGetParamName ? kParamNameMaxChars : kParamTextMaxChars,
+                                [&](char* buf) {
+                                    if (!isParameterIndex(index)) return 0;
+                                    if (opcode == effGetParamLabel)
+                                        getParameterLabel(index, buf);
+                                    else if (opcode == effGetParamDisplay)
+                                        getParameterDisplay(index, buf);
+                                    else
+                                        getParameterName(index, buf);
+                                    return 0;
+                                });
+        return 0;
+    case effSetSampleRate:
+        setSampleRate(opt);
+        return 0;
+    case effSetBlockSize:
+        // A size that does not fit the interface's 32 bits counts as none (0) rather than wrapping.
+        setBlockSize(value >= INT32_MIN && value <= INT32_MAX ? static_cast<std::int32_t>(value) : 0);
+        return 0;
+    case effMainsChanged:
+        if (value)
+            resume();
+        else
+            suspend();
+        return 0;
+    case effEditGetRect:
+        if (!ptr) return 0;
+        *static_cast<ERect**>(ptr) = nullptr;
+        return editor && editor->getRect(static_cast<ERect**>(ptr)) ? 1 : 0;
+    case effEditOpen:
+        return editor && editor->open(ptr) ? 1 : 0;
+    case effEditClose:
+        if (editor) editor->close();
+        return 0;
+    case effEditIdle:
+        if (editor) editor->idle();
+        return 0;
+    case effGetChunk:
+        if (!ptr) return 0;
+        return getChunk(static_cast<void**>(ptr), index != 0);
+    case effSetChunk:
+        if (!ptr || value < 0 || value > INT32_MAX) return 0;
+        return setChunk(ptr, static_cast<std::int32_t>(value), index != 0);
+    default:
+        return 0;
     }
 }

@@ -84,8 +84,8 @@ public:
     bool endEdit(std::int32_t index);
 
     // The host's callback, 0 when there is none.
-    std::intptr_t callHost(std::int32_t opcode, std::int32_t index = 0, std::intptr_t value = 0,
-                           void* ptr = nullptr, float opt = 0.0f);
+    std::intptr_t callHost(std::int32_t opcode, std::int32_t index = 0, std::intptr_t value = 0, void* ptr = nullptr,
+                           float opt = 0.0f);
 
 protected:
     bool isParameterIndex(std::int32_t index) const {

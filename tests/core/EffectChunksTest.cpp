@@ -53,7 +53,7 @@ TEST(Chunks, SizesAndHeader) {
             EXPECT_EQ((*chunk)[28 + i], 123);
             EXPECT_EQ((*chunk)[34 + i], 0);
         }
-        EXPECT_EQ((*chunk)[40] & ~0xB7, 0);  // the random byte
+        EXPECT_EQ((*chunk)[40] & ~0xB7, 0);                        // the random byte
         EXPECT_EQ((*chunk)[41] | (*chunk)[42] | (*chunk)[43], 0);  // spare bytes are zero
     }
     EXPECT_EQ(chunks::word(program, kCountAt), 1u);
@@ -92,7 +92,7 @@ TEST(Chunks, RefusedChunksChangeNothing) {
         const char* what;
         std::size_t offset;  // header word to change, or 0 for none
         std::uint32_t value;
-        std::size_t size;    // the size handed over
+        std::size_t size;  // the size handed over
         bool program;
     } mutations[] = {
         {"wrong magic", 0, 0x51656C77, valid.size(), false},

@@ -34,8 +34,7 @@ TEST(LatencyAndTailThroughTheHost, ReportedAfterEveryRestoreAndSwitch) {
              addAudioLink(r, 1, 0, 0);
          },
          0, 0},
-        {"routed generator",
-         [](ourSettingsRecord* r) { addModule(r, 0, sourceSawtooth, kindNone); }, 0, 0},
+        {"routed generator", [](ourSettingsRecord* r) { addModule(r, 0, sourceSawtooth, kindNone); }, 0, 0},
         {"nothing routed", [](ourSettingsRecord* r) { addModule(r, 0, sourceLeftInput, kindSampleHold); }, 0, 66150},
         // A negative delay time (written directly, or rescaled from a negative stored rate) is no latency the
         // host could compensate.

@@ -1,9 +1,9 @@
 // Operations that only the editor reaches (range edits, randomise and undo, MIDI learn, the legacy import),
 // on the effect object built from the static library and driven through the same recording host.
+#include <unistd.h>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST_F(EffectObject, MidiLearnBindsControllers) {
     EXPECT_EQ(e.chunkHeader->midiCC[2], 7);
     EXPECT_EQ(e.chunkHeader->midiChannel[2], 3);
     EXPECT_NEAR(host.getParameter(2), 64.0f / 127.0f, 1e-6);  // the binding message moves the slider
-    host.sendMidi({{0xB9, 7, 127}});                            // any channel
+    host.sendMidi({{0xB9, 7, 127}});                          // any channel
     EXPECT_EQ(host.getParameter(2), 1.0f);
 
     // One controller on two sliders moves both, in slider order.

@@ -19,13 +19,15 @@ protected:
     PluginHost host;
 };
 
-
 TEST_F(Parameters, NamesLabelsAndDisplays) {
     struct {
         const char *name, *label, *display;
     } expected[] = {
-        {"Delay Time", "ms", "50.00"}, {"Cutoff", "Hz", "100.00"}, {"Feedback", " ", "2.50"},
-        {"---", "", " "},              {"-", " ", "5.00"},
+        {"Delay Time", "ms", "50.00"},
+        {"Cutoff", "Hz", "100.00"},
+        {"Feedback", " ", "2.50"},
+        {"---", "", " "},
+        {"-", " ", "5.00"},
     };
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(host.parameterName(i), expected[i].name) << i;
@@ -50,9 +52,9 @@ TEST_F(Parameters, ValuesByCurveAlwaysWithinZeroToOne) {
         const char* display;
         float read;
     } cases[] = {
-        {0, 0.25f, "25.00", 0.25f}, {0, 1.5f, "100.00", 1.0f}, {0, -1.0f, "0.00", 0.0f},
+        {0, 0.25f, "25.00", 0.25f},       {0, 1.5f, "100.00", 1.0f},     {0, -1.0f, "0.00", 0.0f},
         {0, std::nanf(""), "0.00", 0.0f}, {0, INFINITY, "100.00", 1.0f}, {1, 0.5f, "100.00", 0.5f},
-        {2, 0.5f, "2.50", 0.5f}, {3, 0.3f, " ", 0.0f}, {4, 0.9f, "5.00", 0.0f},
+        {2, 0.5f, "2.50", 0.5f},          {3, 0.3f, " ", 0.0f},          {4, 0.9f, "5.00", 0.0f},
     };
     for (const auto& c : cases) {
         host.setParameter(c.index, c.value);

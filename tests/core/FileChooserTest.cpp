@@ -1,10 +1,10 @@
 // The system file dialog of the legacy import, with stand-in dialog programs on the search path.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 

@@ -168,7 +168,6 @@ TEST(LatencyAndTail, RateZero) {
     r.sampleRate = 0;
     EXPECT_EQ(calcLatency(r), 0.0);
     EXPECT_EQ(calcTail(r), 1.5);
-
 }
 
 }  // namespace

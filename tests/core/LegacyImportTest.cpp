@@ -1,7 +1,7 @@
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@ TEST(LegacyFile, AcceptanceBySizeAndVersion) {
         std::uint8_t version;
         bool accepted;
     } cases[] = {
-        {4783, 3, false}, {4784, 3, true}, {4784, 4, true}, {4784, 2, false}, {6000, 5, false},
-        {64 * 1024, 4, true}, {64 * 1024 + 1, 4, false},
+        {4783, 3, false}, {4784, 3, true},      {4784, 4, true},           {4784, 2, false},
+        {6000, 5, false}, {64 * 1024, 4, true}, {64 * 1024 + 1, 4, false},
     };
     for (const auto& c : cases) {
         const auto file = makeLegacyFile(c.size, c.version);
@@ -84,7 +84,9 @@ TEST(LegacyFile, ConvertsEveryFieldFromItsOffset) {
 }
 
 TEST(LegacyFile, MakeReadable) {
-    char text[] = "a\tb\x7F" "c\x01\x8E\0\t";
+    char text[] =
+        "a\tb\x7F"
+        "c\x01\x8E\0\t";
     makereadable(text, 20);
     EXPECT_EQ(std::memcmp(text, "a b c \x8E\0\t", 9), 0);  // stops at the NUL
     char bounded[] = "\t\t\t";

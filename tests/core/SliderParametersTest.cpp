@@ -45,7 +45,7 @@ TEST(SliderCurves, ContractDoesNotClampButNeverGivesNaN) {
 TEST(SliderCurves, HostFacingValuesAreFiniteAndWithinZeroToOne) {
     const float inf = std::numeric_limits<float>::infinity();
     const float cases[][2] = {{std::nanf(""), 0.0f}, {-inf, 0.0f}, {-0.5f, 0.0f}, {0.0f, 0.0f},
-                              {0.25f, 0.25f},      {1.0f, 1.0f},  {1.5f, 1.0f},  {inf, 1.0f}};
+                              {0.25f, 0.25f},        {1.0f, 1.0f}, {1.5f, 1.0f},  {inf, 1.0f}};
     for (const auto& c : cases) EXPECT_EQ(hostFacingValue(c[0]), c[1]) << c[0];
 }
 
@@ -62,9 +62,9 @@ TEST(SliderTexts, LabelSplitsAtItsLastBlank) {
         {"Feedback", "Feedback", " "},
         {"-", "-", " "},
         {"", "", " "},
-        {" x", " x", " "},       // the only blank is the first character
-        {" ", " ", " "},         // one character
-        {"Gain ", "Gain", ""},   // ends in a blank
+        {" x", " x", " "},      // the only blank is the first character
+        {" ", " ", " "},        // one character
+        {"Gain ", "Gain", ""},  // ends in a blank
     };
     for (const LabelCase& c : cases) {
         char field[kSliderLabelSize] = {};
@@ -113,7 +113,7 @@ TEST(SliderTexts, RandomizeEligibilityAndFrequencyUnit) {
     r.sliderTarget[1][1] = fieldCode(2, fieldFrequency);
     r.sliderTarget[2][0] = fieldCode(1, fieldLevelRight);
     r.sliderTarget[2][2] = fieldCode(1, fieldMainParam);  // after the 0 that ends the list
-    r.sliderTarget[3][0] = 17096;                          // module 569, field 18: no such field, but not a level
+    r.sliderTarget[3][0] = 17096;                         // module 569, field 18: no such field, but not a level
     EXPECT_FALSE(sliderIsRandomizable(r, 0));
     EXPECT_TRUE(sliderIsRandomizable(r, 1));
     EXPECT_FALSE(sliderIsRandomizable(r, 2));

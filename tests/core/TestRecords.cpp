@@ -68,26 +68,26 @@ std::vector<std::uint8_t> makeLegacyFile(std::size_t size, std::uint8_t version)
     putBigEndian32(d + 16, 44100);
     putBigEndian32(d + 1072, 4096);
     for (int m = 0; m < kNumModules; ++m) {
-        putBigEndianFloat(d + 384 + 4 * m, 0.25f * m);        // dcOffset
-        putBigEndian16(d + 672 + 2 * m, 3);                   // rateUnitApplied
-        putBigEndianFloat(d + 688 + 4 * m, 100.0f + m);       // filterFrequency
-        putBigEndianFloat(d + 848 + 4 * m, 2.0f);             // filterQ
-        putBigEndianFloat(d + 944 + 4 * m, 220.0f * (m + 1)); // oscFrequency
-        putBigEndian16(d + 1300 + 2 * m, 9);                  // moduleWordA
+        putBigEndianFloat(d + 384 + 4 * m, 0.25f * m);                     // dcOffset
+        putBigEndian16(d + 672 + 2 * m, 3);                                // rateUnitApplied
+        putBigEndianFloat(d + 688 + 4 * m, 100.0f + m);                    // filterFrequency
+        putBigEndianFloat(d + 848 + 4 * m, 2.0f);                          // filterQ
+        putBigEndianFloat(d + 944 + 4 * m, 220.0f * (m + 1));              // oscFrequency
+        putBigEndian16(d + 1300 + 2 * m, 9);                               // moduleWordA
         putBigEndian16(d + 1676 + 2 * m, static_cast<std::uint16_t>(-3));  // moduleWordB
-        putBigEndian16(d + 1692 + 2 * m, m < 2 ? 1 : 0);      // moduleEnabled
-        putBigEndian32(d + 1996 + 4 * m, 40);                 // trackerMinLag
-        putBigEndian32(d + 2060 + 4 * m, 200);                // trackerMaxLag
+        putBigEndian16(d + 1692 + 2 * m, m < 2 ? 1 : 0);                   // moduleEnabled
+        putBigEndian32(d + 1996 + 4 * m, 40);                              // trackerMinLag
+        putBigEndian32(d + 2060 + 4 * m, 200);                             // trackerMaxLag
         putBigEndian16(d + 2188 + 2 * m, m == 1 ? kindDelay : kindNone);
-        putBigEndianFloat(d + 2204 + 4 * m, 1.0f);            // quantizeStep
+        putBigEndianFloat(d + 2204 + 4 * m, 1.0f);  // quantizeStep
         putBigEndianFloat(d + 2364 + 4 * m, m == 1 ? 4410.0f : 0.0f);
         putBigEndian16(d + 2396 + 2 * m, m == 0 ? sourceLeftInput : sourceNone);
         putBigEndian16(d + 2556 + 2 * m, rateHertz);
         for (int c = 0; c < kNumChannels; ++c) {
             const int mc = 2 * m + c;
-            putBigEndianFloat(d + 156 + 4 * mc, 0.0f);          // oscPhase
+            putBigEndianFloat(d + 156 + 4 * mc, 0.0f);               // oscPhase
             putBigEndianFloat(d + 284 + 4 * mc, 0.5f + 0.125f * c);  // outputLevel
-            putBigEndian16(d + 348 + 2 * mc, c == 0 ? 1 : 0);   // outputRoute
+            putBigEndian16(d + 348 + 2 * mc, c == 0 ? 1 : 0);        // outputRoute
             putBigEndian16(d + 1316 + 2 * mc, 0);
             putBigEndian16(d + 1412 + 2 * mc, 0);
             putBigEndian16(d + 1580 + 2 * mc, 0);
@@ -112,8 +112,8 @@ std::vector<std::uint8_t> makeLegacyFile(std::size_t size, std::uint8_t version)
     std::memcpy(d + 4148, "Level %", 7);
     std::memcpy(d + 4148 + 15, "ExactlyFifteenC", 15);  // no NUL: the label is the whole 15 bytes
     std::memcpy(d + 4148 + 30, "Tab\there\r!", 10);
-    std::memcpy(d + 4148 + 45, "Caf\x8E", 4);          // Mac Roman e-acute stays
-    std::memset(d + 4238, 'D', 158);                    // no NUL: the description is cut at 157
+    std::memcpy(d + 4148 + 45, "Caf\x8E", 4);  // Mac Roman e-acute stays
+    std::memset(d + 4238, 'D', 158);           // no NUL: the description is cut at 157
     if (size >= 4792) {
         putBigEndian16(d + 4780, 0xBEEF);
         putBigEndian32(d + 4784, 0x01020304);

@@ -1,6 +1,6 @@
 // Counts the allocations and blocking lock calls a thread makes while it has counting switched on, and keeps the
-// number of live heap bytes of the process. Replaces the global operator new/delete, and (outside sanitizer builds, whose
-// runtime owns them) malloc, calloc, realloc, free and pthread_mutex_lock.
+// number of live heap bytes of the process. Replaces the global operator new/delete, and (outside sanitizer builds,
+// whose runtime owns them) malloc, calloc, realloc, free and pthread_mutex_lock.
 #pragma once
 
 #include <cstddef>

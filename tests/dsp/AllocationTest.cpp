@@ -4,13 +4,13 @@
 #include <pthread.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#include "bench/HeavyPrograms.h"
 #include "core/AQel.h"
 #include "tests/dsp/AllocationCounter.h"
-#include "bench/HeavyPrograms.h"
 #include "tests/plugin/InProcess.h"
 
 namespace {

@@ -140,8 +140,7 @@ std::string TestName(const ::testing::TestParamInfo<ProgramInfo>& info) {
     std::snprintf(number, sizeof number, "P%03d", info.param.index);
     std::string name = number;
     if (!info.param.name.empty()) name += "_";
-    for (const char ch : info.param.name)
-        name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
+    for (const char ch : info.param.name) name += (std::isalnum(static_cast<unsigned char>(ch)) != 0) ? ch : '_';
     return name;
 }
 
@@ -200,7 +199,8 @@ Difference Compare(const Stereo& ours, const Stereo& reference) {
 std::string Describe(const Difference& d) {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32 ") against the reference's "
+                  "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32
+                  ") against the reference's "
                   "%a (0x%08" PRIx32 ")",
                   d.count, d.frame, d.channel, static_cast<double>(d.ours), Bits(d.ours),
                   static_cast<double>(d.reference), Bits(d.reference));
@@ -330,8 +330,7 @@ TEST_P(BitIdentity, SameBitsAsTheReferenceEngine) {
     for (const bool mono : {true, false}) {
         const Pair out = RenderEngineAlone(program.index, mono);
         const Difference d = Compare(out.ours, out.reference);
-        EXPECT_EQ(0u, d.count) << (mono ? "engine alone, mono call: " : "engine alone, adding call: ")
-                               << Describe(d);
+        EXPECT_EQ(0u, d.count) << (mono ? "engine alone, mono call: " : "engine alone, adding call: ") << Describe(d);
     }
 }
 
@@ -372,7 +371,7 @@ const Crafted kCrafted[] = {
          Send(r, 0, 1, 4, modAudioInput, 1.0f);
          Use(r, 1, sourceNone, kindDelay);
          r.timeSamples[1] = 100.0f;
-         Send(r, 1, 0, 1, modAudioInput, 3.0f);  // halved with the input it also takes: 1.5
+         Send(r, 1, 0, 1, modAudioInput, 3.0f);    // halved with the input it also takes: 1.5
          Use(r, 2, sourceSine, kindPower, 0.25f);  // nothing modulates it: all of it ahead
          r.oscFrequency[2] = 3.0f;
          r.powerExponent[2] = 2.0f;
@@ -428,8 +427,8 @@ TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
                     const Difference d = Compare(out.ours, out.reference);
                     EXPECT_EQ(0u, d.count) << crafted.name << ": " << rate << " Hz, blocks of " << block << ", "
                                            << input.name << " input: " << Describe(d);
-                    EXPECT_EQ(crafted.runsAway, out.reset) << crafted.name << ": " << rate << " Hz, blocks of "
-                                                           << block << ", " << input.name << " input";
+                    EXPECT_EQ(crafted.runsAway, out.reset)
+                        << crafted.name << ": " << rate << " Hz, blocks of " << block << ", " << input.name << " input";
                 }
 }
 

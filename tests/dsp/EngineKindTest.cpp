@@ -142,7 +142,7 @@ TEST_P(BothPaths, EnvelopeFollowerPushesSmallEnvelopesTowardsZeroBelowTheThresho
     rig.rec->envelopeThreshold[0] = 0.5f;
     rig.Prepare();
     const Signal out = rig.Run(Signal{std::vector<float>(64, 0.25f), {}});
-    EXPECT_EQ(1.0f, rig.engine->envelopeNorm[0]);  // timeSamples below 1
+    EXPECT_EQ(1.0f, rig.engine->envelopeNorm[0]);     // timeSamples below 1
     for (float y : out.left) ASSERT_EQ(-0.9375f, y);  // 2 x 0.5 x 0.5^4 - 1
     // Silence gives -1.
     EngineRig quiet;
@@ -155,8 +155,8 @@ TEST_P(BothPaths, PowerKeepsOrFoldsTheSignAndClamps) {
     struct Case {
         float exponent, x, expected;
     };
-    const Case cases[] = {{2.0f, 0.5f, 0.25f},  {2.0f, -0.5f, -0.25f}, {-2.0f, -0.5f, 0.25f}, {0.5f, 2.0f, 1.0f},
-                          {-2.0f, 2.0f, 1.0f},  {3.0f, -2.0f, -1.0f},  {0.0f, -0.5f, -1.0f},  {40.0f, 0.0f, 0.0f}};
+    const Case cases[] = {{2.0f, 0.5f, 0.25f}, {2.0f, -0.5f, -0.25f}, {-2.0f, -0.5f, 0.25f}, {0.5f, 2.0f, 1.0f},
+                          {-2.0f, 2.0f, 1.0f}, {3.0f, -2.0f, -1.0f},  {0.0f, -0.5f, -1.0f},  {40.0f, 0.0f, 0.0f}};
     for (const Case& p : cases) {
         EngineRig rig;
         KindOnLeftInput(rig, kindPower, GetParam());

@@ -11,11 +11,11 @@
 #include <memory>
 #include <vector>
 
-#include "record/SettingsRecord.h"
 #include "dsp/AQelDsp.h"
 #include "dsp/DspMath.h"
 #include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
+#include "record/SettingsRecord.h"
 #ifdef QEL_RIG_THROUGH_EFFECT
 #include "tests/plugin/InProcess.h"
 #endif
@@ -134,11 +134,16 @@ public:
                 (rec->moduleKind[m] == kindDelay || rec->moduleKind[m] == kindPitchTracker))
                 lines += 2;
         std::uint32_t slice = 1;
-        if (lines == 1) slice = 1u << 19;
-        else if (lines == 2) slice = 1u << 18;
-        else if (lines >= 3 && lines <= 4) slice = 1u << 17;
-        else if (lines >= 5 && lines <= 8) slice = 1u << 16;
-        else if (lines >= 9) slice = 1u << 15;
+        if (lines == 1)
+            slice = 1u << 19;
+        else if (lines == 2)
+            slice = 1u << 18;
+        else if (lines >= 3 && lines <= 4)
+            slice = 1u << 17;
+        else if (lines >= 5 && lines <= 8)
+            slice = 1u << 16;
+        else if (lines >= 9)
+            slice = 1u << 15;
         rec->delaySliceLength = slice;
         engine->delayMask = lines == 0 ? 1 : static_cast<std::int32_t>(slice - 1);
         const float limit = static_cast<float>(static_cast<std::int32_t>(slice) - static_cast<std::int32_t>(block));

@@ -134,8 +134,11 @@ TEST(Pan, TheAveragePanValueSpreadsEachChannelOverTheRoutedBuses) {
         float pan, left, right;
     };
     // Channel 0 carries 0.5, channel 1 carries 0.25; each bus counts both channels, so it halves their sum.
-    const Case cases[] = {{1.0f, 0.0f, 0.375f}, {-1.0f, 0.375f, 0.0f}, {0.0f, 0.1875f, 0.1875f},
-                          {3.0f, 0.0f, 0.375f}, {-3.0f, 0.375f, 0.0f}};
+    const Case cases[] = {{1.0f, 0.0f, 0.375f},
+                          {-1.0f, 0.375f, 0.0f},
+                          {0.0f, 0.1875f, 0.1875f},
+                          {3.0f, 0.0f, 0.375f},
+                          {-3.0f, 0.375f, 0.0f}};
     for (const Case& c : cases) {
         EngineRig rig;
         rig.Constant(0, c.pan);

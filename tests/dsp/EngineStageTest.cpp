@@ -105,25 +105,25 @@ namespace {
 float Wave(std::uint16_t source, float p, bool smooth) {
     const float pi = 3.1415927f;
     switch (source) {
-        case sourceSine:
-            return std::sin(p);
-        case sourceTriangle:
-            if (p < 1.5707964f) return p * 0.63661975f;
-            if (p < pi) return (p - 1.5707964f) * -0.63661975f + 1.0f;
-            if (p < 4.712389f) return (pi - p) * 0.63661975f;
-            return (p - 4.712389f - 1.5707964f) * 0.63661975f;
-        case sourceSquare:
-            if (!smooth) return p < pi ? 1.0f : -1.0f;
-            if (p < 0.06283186f) return std::sin(p * 25.0f);
-            if (p < 3.0787609f) return 1.0f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            if (p >= 6.2203536f) return std::sin((p - 6.2831855f) * 25.0f);
-            return -1.0f;
-        default:  // sawtooth
-            if (!smooth) return p < pi ? p * 0.31830987f : (6.2831855f - p) * -0.31830987f;
-            if (p < 3.0787609f) return p * 0.324806f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            return -((p - 3.2044246f) * -0.324806f + 1.0f);
+    case sourceSine:
+        return std::sin(p);
+    case sourceTriangle:
+        if (p < 1.5707964f) return p * 0.63661975f;
+        if (p < pi) return (p - 1.5707964f) * -0.63661975f + 1.0f;
+        if (p < 4.712389f) return (pi - p) * 0.63661975f;
+        return (p - 4.712389f - 1.5707964f) * 0.63661975f;
+    case sourceSquare:
+        if (!smooth) return p < pi ? 1.0f : -1.0f;
+        if (p < 0.06283186f) return std::sin(p * 25.0f);
+        if (p < 3.0787609f) return 1.0f;
+        if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
+        if (p >= 6.2203536f) return std::sin((p - 6.2831855f) * 25.0f);
+        return -1.0f;
+    default:  // sawtooth
+        if (!smooth) return p < pi ? p * 0.31830987f : (6.2831855f - p) * -0.31830987f;
+        if (p < 3.0787609f) return p * 0.324806f;
+        if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
+        return -((p - 3.2044246f) * -0.324806f + 1.0f);
     }
 }
 
@@ -225,12 +225,9 @@ TEST(Oscillators, QuantiserSnapsToStepsAnchoredAtTheRecordFrequency) {
     };
     const float semitone = static_cast<float>(std::pow(2.0, static_cast<double>(0.083333336f))) * 440.0f;
     const Case cases[] = {
-        {440.0f, 1.0f, 450.0f, 440.0f},
-        {440.0f, 1.0f, 460.0f, semitone},
-        {440.0f, 1.0f, -460.0f, semitone},
-        {440.0f, 1.0f, 0.0f, 440.0f / 1024.0f},
-        {440.0f, 0.5f, 220.0f, 220.0f},
-        {0.0f, 1.0f, 460.0f, semitone},  // a base of 0 anchors at 440
+        {440.0f, 1.0f, 450.0f, 440.0f},    {440.0f, 1.0f, 460.0f, semitone},
+        {440.0f, 1.0f, -460.0f, semitone}, {440.0f, 1.0f, 0.0f, 440.0f / 1024.0f},
+        {440.0f, 0.5f, 220.0f, 220.0f},    {0.0f, 1.0f, 460.0f, semitone},  // a base of 0 anchors at 440
     };
     for (const Case& q : cases) {
         EngineRig rig;

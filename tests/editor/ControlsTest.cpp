@@ -42,7 +42,10 @@ TEST(QelBreakLines, SplitsAtTheNearestWhiteSpaceOrInsideAWord) {
         {"abcd efghijk", 2, {"abcd", "efghijk"}},
         // A tab counts as white space, a byte of 128 or above never does.
         {"abcde\tfghijk", 2, {"abcde", "fghijk"}},
-        {"abcde\xCA" "fghijk", 2, {"abcde\xCA", "fghijk"}},
+        {"abcde\xCA"
+         "fghijk",
+         2,
+         {"abcde\xCA", "fghijk"}},
         // One line takes everything.
         {"Depth of the sweep", 1, {"Depth of the sweep"}},
         // Three lines: each share is measured from where the line before it ended.
@@ -59,10 +62,10 @@ TEST(SliderNumberFormat, DecimalsFollowTheMagnitude) {
         const char* text;
     };
     const Case cases[] = {
-        {5.0f, "5.000"},       {-12.5f, "-12.50"},   {150.0f, "150.0"},   {0.0f, "0.000"},
-        {9.9996f, "10.000"},   // chosen from the value before formatting
-        {-9.5f, "-9.500"},     {10.0f, "10.00"},     {99.999f, "100.00"}, {100.0f, "100.0"},
-        {-1000.25f, "-1000.2"}, {std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {5.0f, "5.000"},   {-12.5f, "-12.50"},     {150.0f, "150.0"},
+        {0.0f, "0.000"},   {9.9996f, "10.000"},  // chosen from the value before formatting
+        {-9.5f, "-9.500"}, {10.0f, "10.00"},       {99.999f, "100.00"},
+        {100.0f, "100.0"}, {-1000.25f, "-1000.2"}, {std::numeric_limits<float>::quiet_NaN(), "nan"},
     };
     for (const Case& c : cases) {
         char text[256];
@@ -223,8 +226,8 @@ TEST_F(SliderAlone, AnEmptyHandleRangeIgnoresDragsAndDrawsANumberThatIsNot) {
 TEST_F(SliderAlone, DrawsItsBackgroundFromTheSlidersBackgroundOffset) {
     CBitmap* back = new CBitmap(128);
     CPoint offset(60, 30);
-    auto* slider = new QelVerticalSliderLearnable(CRect(10, 20, 34, 220), &listener, 0, 20, 200, nullptr, back,
-                                                  offset, kBottom);
+    auto* slider =
+        new QelVerticalSliderLearnable(CRect(10, 20, 34, 220), &listener, 0, 20, 200, nullptr, back, offset, kBottom);
     frame->addView(slider);
     COffscreenContext drawn(frame, 200, 300);
     slider->draw(&drawn);

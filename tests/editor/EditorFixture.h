@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/AQel.h"
-#include "tests/harness/PluginHost.h"
 #include "editor/QelButtons.h"
 #include "editor/QelEditor.h"
 #include "editor/QelListBox.h"
@@ -18,6 +17,7 @@
 #include "editor/QelVerticalSliderLearnable.h"
 #include "platform/gui/CFrame.h"
 #include "platform/gui/ScriptedPointer.h"
+#include "tests/harness/PluginHost.h"
 
 namespace qeltest {
 

@@ -209,7 +209,7 @@ TEST_F(EditorInteraction, RandomiseOnLeftClickUndoOnRightClick) {
                              effect->getParameter(3)};
     clickControl(editor->randomizeButton, kLButton);
     std::vector<HostCall> calls = takeGestures();
-    for (const HostCall& c : calls) EXPECT_EQ(c.opcode, audioMasterAutomate);  // no bracket for tag 33338
+    for (const HostCall& c : calls) EXPECT_EQ(c.opcode, audioMasterAutomate);               // no bracket for tag 33338
     for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(automatesOf(calls, i).size(), 1u) << i;  // once per press
     EXPECT_TRUE(automatesOf(calls, 3).empty());  // drives only an output level
     // The host value goes through the slider's curve and back (a cube root for some sliders): equal within the
@@ -423,8 +423,8 @@ TEST(QelSplashScreenAddress, IsABoundedCopy) {
     CPoint offset(0, 0);
     CRect link(13, 76, 218, 89);
     const std::string longAddress = "https://example.org/" + std::string(400, 'a');
-    auto* about = new QelSplashScreen(CRect(0, 0, 10, 10), &listener, 1, nullptr, display, offset, link,
-                                      longAddress.c_str());
+    auto* about =
+        new QelSplashScreen(CRect(0, 0, 10, 10), &listener, 1, nullptr, display, offset, link, longAddress.c_str());
     ASSERT_NE(about->getURL(), nullptr);
     EXPECT_EQ(std::string(about->getURL()), longAddress.substr(0, 255));
     EXPECT_EQ(about->linkRect, CRect(113, 176, 318, 189));

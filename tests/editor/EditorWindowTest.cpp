@@ -76,10 +76,12 @@ TEST_F(EditorTest, OpenBuildsTheControlsInOrderWithTheirRectanglesAndTags) {
         const long x = 59 * i;
         const CBitmap* e = editor->bmpSliderBack;
         rows.push_back({CRect(278 + x, 82, 278 + x + w(e), 82 + h(e)), i, "slider"});
-        rows.push_back({CRect(272 + x, 56, 272 + x + w(editor->bmpValueBack), 56 + h(editor->bmpValueBack)), i, "edit"});
+        rows.push_back(
+            {CRect(272 + x, 56, 272 + x + w(editor->bmpValueBack), 56 + h(editor->bmpValueBack)), i, "edit"});
         rows.push_back({CRect(272 + x, 273, 272 + x + w(editor->bmpMinBack), 273 + h(editor->bmpMinBack)), i, "edit"});
         rows.push_back({CRect(272 + x, 14, 272 + x + w(editor->bmpMaxBack), 14 + h(editor->bmpMaxBack)), i, "edit"});
-        rows.push_back({CRect(272 + x, 315, 272 + x + w(editor->bmpLabelBack), 315 + h(editor->bmpLabelBack)), i, "wrap"});
+        rows.push_back(
+            {CRect(272 + x, 315, 272 + x + w(editor->bmpLabelBack), 315 + h(editor->bmpLabelBack)), i, "wrap"});
     }
     const CBitmap* up = editor->bmpScrollUp;
     const CBitmap* down = editor->bmpScrollDown;
@@ -275,20 +277,20 @@ TEST_F(EditorTest, KeyboardMovesTheFocusAndTheSelections) {
     };
     const long delay = effect->presetCategories[2].firstPreset;
     const Step steps[] = {
-        {&down, false, nullptr, 0, 0, 0},       // no list has the focus
-        {&other, false, nullptr, 0, 0, 0},      // not a navigation key
+        {&down, false, nullptr, 0, 0, 0},   // no list has the focus
+        {&other, false, nullptr, 0, 0, 0},  // not a navigation key
         {&tab, true, categories, 0, 0, 0},
-        {&up, true, categories, 0, 0, 0},       // first row: nothing moves, still handled
-        {&left, false, categories, 0, 0, 0},    // left only from the preset list
-        {&down, true, categories, 1, -1, 0},    // refills the preset list, the program stays
+        {&up, true, categories, 0, 0, 0},     // first row: nothing moves, still handled
+        {&left, false, categories, 0, 0, 0},  // left only from the preset list
+        {&down, true, categories, 1, -1, 0},  // refills the preset list, the program stays
         {&down, true, categories, 2, -1, 0},
-        {&right, true, presets, 2, 0, delay},   // no selected row: row 0 is selected and played
+        {&right, true, presets, 2, 0, delay},  // no selected row: row 0 is selected and played
         {&down, true, presets, 2, 1, delay + 1},
         {&right, false, presets, 2, 1, delay + 1},
         {&left, true, categories, 2, 1, delay + 1},
         {&tab, true, presets, 2, 1, delay + 1},
         {&up, true, presets, 2, 0, delay},
-        {&up, true, presets, 2, 0, delay},      // first row: nothing happens
+        {&up, true, presets, 2, 0, delay},  // first row: nothing happens
         {&tab, true, categories, 2, 0, delay},
     };
     int k = 0;
@@ -327,22 +329,20 @@ TEST_F(EditorTest, TypedValuesAreClampedContractedAndSent) {
         bool automated;
     };
     const Case cases[] = {
-        {"250", "100.0", 1.0f, true},        // pulled to the maximum
-        {"-3", "0.000", 0.0f, true},         // pulled to the minimum
-        {"  40 Hz", "40.00", 0.4f, true},    // white space first, a unit after
-        {"", "40.00", 0.4f, false},          // no number: the model's value again
-        {"x12", "40.00", 0.4f, false},
-        {"nan", "40.00", 0.4f, false},       // not a number
-        {"inf", "40.00", 0.4f, false},       // not finite: changes nothing
-        {"-1e99", "40.00", 0.4f, false},     // overflows to an infinity: changes nothing
+        {"250", "100.0", 1.0f, true},                                     // pulled to the maximum
+        {"-3", "0.000", 0.0f, true},                                      // pulled to the minimum
+        {"  40 Hz", "40.00", 0.4f, true},                                 // white space first, a unit after
+        {"", "40.00", 0.4f, false},                                       // no number: the model's value again
+        {"x12", "40.00", 0.4f, false},    {"nan", "40.00", 0.4f, false},  // not a number
+        {"inf", "40.00", 0.4f, false},                                    // not finite: changes nothing
+        {"-1e99", "40.00", 0.4f, false},                                  // overflows to an infinity: changes nothing
     };
     for (const Case& c : cases) {
         typeInto(editor, frame, value, c.typed);
         EXPECT_EQ(textOf(value), c.shown) << c.typed;
         EXPECT_FLOAT_EQ(effect->getParameter(0), c.parameter) << c.typed;
         bool automated = false;
-        for (const HostCall& call : takeGestures())
-            automated |= call.opcode == audioMasterAutomate && call.index == 0;
+        for (const HostCall& call : takeGestures()) automated |= call.opcode == audioMasterAutomate && call.index == 0;
         EXPECT_EQ(automated, c.automated) << c.typed;
     }
 }
@@ -400,8 +400,7 @@ TEST_F(EditorTest, HostRenamingAProgramRenamesItsRowOnly) {
     EXPECT_STREQ(editor->presetList->itemText(3), "Renamed");
     char other[] = "Elsewhere";
     editor->updateProgramName(2, other);  // "Assorted FX": no row of this list
-    for (long k = 0; k < editor->presetList->itemCount; ++k)
-        EXPECT_STRNE(editor->presetList->itemText(k), "Elsewhere");
+    for (long k = 0; k < editor->presetList->itemCount; ++k) EXPECT_STRNE(editor->presetList->itemText(k), "Elsewhere");
 }
 
 TEST_F(EditorTest, CloseClearsEveryControlAndReopenBuildsThemAgain) {

@@ -1,9 +1,9 @@
 // Legacy preset files chosen by the user: every file is either refused with a status or imported into the
 // current program, and the effect stays usable either way.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "platform/os/FileChooser.h"
 #include "tests/fuzz/FuzzEffect.h"

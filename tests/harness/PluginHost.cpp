@@ -103,48 +103,46 @@ PluginHost::~PluginHost() {
     if (library_) dlclose(library_);
 }
 
-std::intptr_t PluginHost::answer(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
-                                 float opt) {
+std::intptr_t PluginHost::answer(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr, float opt) {
     std::lock_guard<std::mutex> guard(logMutex);
     log.calls.push_back({opcode, index, value, opt});
     switch (opcode) {
-        case audioMasterAutomate:
-            log.automates.push_back({index, opt});
-            return 0;
-        case audioMasterVersion:
-            return kVstVersion;
-        case audioMasterBeginEdit:
-            log.beginEdits.push_back(index);
-            return 1;
-        case audioMasterEndEdit:
-            log.endEdits.push_back(index);
-            return 1;
-        case audioMasterUpdateDisplay:
-            ++log.updateDisplayCalls;
-            return 1;
-        case audioMasterGetVendorString:
-            ++log.vendorQueries;
-            if (!config.vendor) return 0;
-            copyAnswer(ptr, *config.vendor);
-            return 1;
-        case audioMasterGetProductString:
-            ++log.productQueries;
-            if (!config.product) return 0;
-            copyAnswer(ptr, *config.product);
-            return 1;
-        case audioMasterGetVendorVersion:
-            return config.vendorVersion;
-        case audioMasterGetSampleRate:
-            return static_cast<std::intptr_t>(hostSampleRate);
-        case audioMasterGetBlockSize:
-            return hostBlockSize;
-        default:
-            return 0;  // getTime, canDo and the rest: nothing
+    case audioMasterAutomate:
+        log.automates.push_back({index, opt});
+        return 0;
+    case audioMasterVersion:
+        return kVstVersion;
+    case audioMasterBeginEdit:
+        log.beginEdits.push_back(index);
+        return 1;
+    case audioMasterEndEdit:
+        log.endEdits.push_back(index);
+        return 1;
+    case audioMasterUpdateDisplay:
+        ++log.updateDisplayCalls;
+        return 1;
+    case audioMasterGetVendorString:
+        ++log.vendorQueries;
+        if (!config.vendor) return 0;
+        copyAnswer(ptr, *config.vendor);
+        return 1;
+    case audioMasterGetProductString:
+        ++log.productQueries;
+        if (!config.product) return 0;
+        copyAnswer(ptr, *config.product);
+        return 1;
+    case audioMasterGetVendorVersion:
+        return config.vendorVersion;
+    case audioMasterGetSampleRate:
+        return static_cast<std::intptr_t>(hostSampleRate);
+    case audioMasterGetBlockSize:
+        return hostBlockSize;
+    default:
+        return 0;  // getTime, canDo and the rest: nothing
     }
 }
 
-std::intptr_t PluginHost::dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr,
-                                   float opt) {
+std::intptr_t PluginHost::dispatch(std::int32_t opcode, std::int32_t index, std::intptr_t value, void* ptr, float opt) {
     AEffect* e = effect_;
     if (opcode == effClose) effect_ = nullptr;
     return e->dispatcher(e, opcode, index, value, ptr, opt);
@@ -223,8 +221,7 @@ std::intptr_t PluginHost::sendMidi(const std::vector<std::vector<std::uint8_t>>&
         e.type = kVstMidiType;
         e.byteSize = sizeof(VstMidiEvent);
         e.deltaFrames = deltaFrames;
-        for (std::size_t b = 0; b < messages[i].size() && b < 3; ++b)
-            e.midiData[b] = static_cast<char>(messages[i][b]);
+        for (std::size_t b = 0; b < messages[i].size() && b < 3; ++b) e.midiData[b] = static_cast<char>(messages[i][b]);
         list->events[i] = reinterpret_cast<VstEvent*>(&e);
     }
     return dispatch(effProcessEvents, 0, 0, list);

@@ -66,7 +66,7 @@ struct Stereo {
     std::size_t frames() const { return left.size(); }
     // Deterministic test signals.
     static Stereo impulse(std::size_t frames);
-    static Stereo ramp(std::size_t frames);    // left i/frames, right -i/frames
+    static Stereo ramp(std::size_t frames);  // left i/frames, right -i/frames
     static Stereo sine(std::size_t frames, float hz, float sampleRate);
 };
 

@@ -23,8 +23,8 @@ struct Rule {
 };
 
 bool ours(const std::string& target, bool quoted) {
-    for (const char* folder : {"record/", "core/", "dsp/", "presets/", "editor/", "platform/", "resources/",
-                               "tools/", "tests/", "bench/"})
+    for (const char* folder :
+         {"record/", "core/", "dsp/", "presets/", "editor/", "platform/", "resources/", "tools/", "tests/", "bench/"})
         if (quoted && startsWith(target, folder)) return true;
     return false;
 }
@@ -119,11 +119,13 @@ TEST(IncludeRules, APlantedWrongIncludeIsFound) {
         std::ofstream(root / file) << text;
     };
     plant("record/SettingsRecord.cpp", "#include \"record/SettingsRecord.h\"\n#include \"core/AQel.h\"\n");
-    plant("dsp/AQelDsp.cpp", "#include \"dsp/DspValues.h\"\n#include \"record/SettingsRecord.h\"\n#include <cmath>\n"
-                             "#include \"presets/Presets.h\"\n");
+    plant("dsp/AQelDsp.cpp",
+          "#include \"dsp/DspValues.h\"\n#include \"record/SettingsRecord.h\"\n#include <cmath>\n"
+          "#include \"presets/Presets.h\"\n");
     plant("presets/Delay.cpp", "#include \"presets/PresetSheet.h\"\n  #  include \"core/AQel.h\"\n");
-    plant("core/Programs.cpp", "#include \"dsp/AQelDsp.h\"\n#include \"editor/QelEditor.h\"\n"
-                               "#include \"platform/vst/AudioEffectX.h\"\n#include \"platform/gui/CFrame.h\"\n");
+    plant("core/Programs.cpp",
+          "#include \"dsp/AQelDsp.h\"\n#include \"editor/QelEditor.h\"\n"
+          "#include \"platform/vst/AudioEffectX.h\"\n#include \"platform/gui/CFrame.h\"\n");
     plant("editor/QelEditor.cpp", "#include <X11/Xlib.h>\n#include <cairo/cairo.h>\n");
     plant("platform/gui/x11Frame.cpp", "#include <X11/Xlib.h>\n");
     plant("platform/gui/cairoGlue.cpp", "#include <cairo/cairo.h>\n");

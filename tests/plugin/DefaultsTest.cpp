@@ -176,7 +176,7 @@ TEST(DelayLimit, SlicesTheDelayMemoryByLines) {
         int delays, trackers, disabledDelays;
         std::uint32_t slice;
     };
-    const Case cases[] = {{0, 0, 0, 1},       {0, 0, 3, 1},       {1, 0, 0, 1u << 18}, {1, 1, 0, 1u << 17},
+    const Case cases[] = {{0, 0, 0, 1},        {0, 0, 3, 1},        {1, 0, 0, 1u << 18}, {1, 1, 0, 1u << 17},
                           {2, 1, 0, 1u << 16}, {4, 0, 0, 1u << 16}, {3, 2, 0, 1u << 15}, {8, 0, 0, 1u << 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.delays << " delays, " << c.trackers << " trackers");
@@ -253,11 +253,11 @@ TEST(Normalise, ChoosesEachSlidersCurveFromItsFirstTarget) {
         std::uint32_t curve;
     };
     const Case cases[] = {
-        {16, rateHertz, 20.0f, kindNone, curveSquare},   {16, rateHertz, 30.0f, kindNone, curveCube},
+        {16, rateHertz, 20.0f, kindNone, curveSquare},      {16, rateHertz, 30.0f, kindNone, curveCube},
         {16, ratePerMinute, 500.0f, kindNone, curveSquare}, {16, rateOther, 20.0f, kindNone, curveLinear},
-        {51, rateHertz, 20.0f, kindLowpass, curveCube},  {51, rateHertz, 20.0f, kindDelay, curveLinear},
+        {51, rateHertz, 20.0f, kindLowpass, curveCube},     {51, rateHertz, 20.0f, kindDelay, curveLinear},
         {21, rateHertz, 1.0f, kindPitchTracker, curveCube}, {21, rateHertz, 1.0f, kindBandpass, curveCube},
-        {22, rateHertz, 1.0f, kindLowpass, curveLinear}, {0, rateHertz, 1.0f, kindLowpass, curveLinear},
+        {22, rateHertz, 1.0f, kindLowpass, curveLinear},    {0, rateHertz, 1.0f, kindLowpass, curveLinear},
         {17096, rateHertz, 1.0f, kindLowpass, curveLinear}, {-30, rateHertz, 1.0f, kindLowpass, curveLinear},
     };
     InProcessHost host;

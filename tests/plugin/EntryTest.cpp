@@ -9,8 +9,8 @@
 #include <limits>
 #include <string>
 
-#include "tests/harness/PluginHost.h"
 #include "editor/QelEditor.h"
+#include "tests/harness/PluginHost.h"
 #include "tests/plugin/InProcess.h"
 
 using qeltest::HostConfig;
@@ -159,7 +159,8 @@ TEST(Entry, EditorTextStyleFollowsTheHostsProductName) {
         config.product = c.product;
         InProcessHost host(config);
         ASSERT_NE(static_cast<QelEditor*>(host.qel().getEditor()), nullptr);
-        EXPECT_EQ(static_cast<QelEditor*>(host.qel().getEditor())->textEditStyle, c.style) << c.product.value_or("(no answer)");
+        EXPECT_EQ(static_cast<QelEditor*>(host.qel().getEditor())->textEditStyle, c.style)
+            << c.product.value_or("(no answer)");
         EXPECT_EQ(static_cast<AEffEditor*>(static_cast<QelEditor*>(host.qel().getEditor())), host.qel().getEditor());
     }
 }

@@ -18,12 +18,13 @@ struct CategoryExpectation {
 };
 
 constexpr CategoryExpectation kCategories[] = {
-    {"Assorted FX", 0, 22},        {"Chorus", 22, 8},           {"Delay", 30, 24},        {"Envelope Follower", 54, 9},
-    {"Feedback", 63, 7},           {"Filter Effects", 70, 21},  {"Filter Utilities", 91, 17}, {"Flanger", 108, 15},
-    {"FM", 123, 6},                {"Modular Synth", 129, 9},   {"Multitap", 138, 20},    {"MultiVox", 158, 4},
-    {"Pan Effects", 162, 15},      {"Pitch Shift", 177, 24},    {"Pitch Track", 201, 9},  {"Random", 210, 8},
-    {"Test Tones", 218, 7},        {"Tremolo", 225, 6},         {"User Presets", 231, 19}, {"Utilities", 250, 19},
-    {"Vibrato", 269, 4},
+    {"Assorted FX", 0, 22},       {"Chorus", 22, 8},        {"Delay", 30, 24},
+    {"Envelope Follower", 54, 9}, {"Feedback", 63, 7},      {"Filter Effects", 70, 21},
+    {"Filter Utilities", 91, 17}, {"Flanger", 108, 15},     {"FM", 123, 6},
+    {"Modular Synth", 129, 9},    {"Multitap", 138, 20},    {"MultiVox", 158, 4},
+    {"Pan Effects", 162, 15},     {"Pitch Shift", 177, 24}, {"Pitch Track", 201, 9},
+    {"Random", 210, 8},           {"Test Tones", 218, 7},   {"Tremolo", 225, 6},
+    {"User Presets", 231, 19},    {"Utilities", 250, 19},   {"Vibrato", 269, 4},
 };
 
 TEST(Categories, CoverTheBankInTheirFixedOrder) {
@@ -140,8 +141,8 @@ TEST(DisplayRefresh, OnlyForAbleton) {
         std::optional<std::string> vendor;
         int refreshes;
     };
-    const Case cases[] = {{"Ableton", 1},      {"ableton", 1}, {"ABLETON", 1}, {"Ableton Live", 0},
-                          {"Ableto", 0},       {"", 0},        {"Bitwig", 0},  {std::nullopt, 0}};
+    const Case cases[] = {{"Ableton", 1}, {"ableton", 1}, {"ABLETON", 1}, {"Ableton Live", 0},
+                          {"Ableto", 0},  {"", 0},        {"Bitwig", 0},  {std::nullopt, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vendor.value_or("(no answer)"));
         HostConfig config;

@@ -20,8 +20,10 @@ struct Peak {
     int nonFinite = 0;
     void take(const std::vector<float>& samples) {
         for (float x : samples) {
-            if (!std::isfinite(x)) ++nonFinite;
-            else largest = std::max(largest, std::fabs(x));
+            if (!std::isfinite(x))
+                ++nonFinite;
+            else
+                largest = std::max(largest, std::fabs(x));
         }
     }
 };

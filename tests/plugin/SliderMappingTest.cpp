@@ -60,14 +60,26 @@ TEST(SliderMapping, EveryFieldCodeWritesItsField) {
     using D = const DspValues&;
     const FieldCase cases[] = {
         {"frequency in Hz", kindNone, sourceSine, rateHertz, 16, 123.5f,
-         [](R r, D) { EXPECT_EQ(r.oscFrequency[0], 123.5f); EXPECT_EQ(r.rateUnitApplied[0], 1); }},
+         [](R r, D) {
+             EXPECT_EQ(r.oscFrequency[0], 123.5f);
+             EXPECT_EQ(r.rateUnitApplied[0], 1);
+         }},
         {"frequency per minute", kindNone, sourceSine, ratePerMinute, 16, 120.0f,
-         [](R r, D) { EXPECT_EQ(r.oscFrequency[0], 120.0f * 0.016666668f); EXPECT_NEAR(r.oscFrequency[0], 2.0f, 1e-6f);
-                      EXPECT_EQ(r.rateUnitApplied[0], 3); }},
+         [](R r, D) {
+             EXPECT_EQ(r.oscFrequency[0], 120.0f * 0.016666668f);
+             EXPECT_NEAR(r.oscFrequency[0], 2.0f, 1e-6f);
+             EXPECT_EQ(r.rateUnitApplied[0], 3);
+         }},
         {"frequency, other unit", kindNone, sourceSine, rateOther, 16, 120.0f,
-         [](R r, D) { EXPECT_EQ(r.oscFrequency[0], 440.0f); EXPECT_EQ(r.rateUnitApplied[0], 7); }},
+         [](R r, D) {
+             EXPECT_EQ(r.oscFrequency[0], 440.0f);
+             EXPECT_EQ(r.rateUnitApplied[0], 7);
+         }},
         {"phase in degrees", kindNone, sourceSine, rateHertz, 19, 180.0f,
-         [](R r, D) { EXPECT_EQ(r.initialPhase[0], 180.0f * 0.017453292f); EXPECT_NEAR(r.initialPhase[0], 3.1415927f, 1e-6f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.initialPhase[0], 180.0f * 0.017453292f);
+             EXPECT_NEAR(r.initialPhase[0], 3.1415927f, 1e-6f);
+         }},
         {"LFO depth in percent", kindNone, sourceInternalLfo, rateHertz, 19, 180.0f,
          [](R r, D) { EXPECT_EQ(r.initialPhase[0], 180.0f * 0.01f); }},
         {"tracker interval, long", kindPitchTracker, sourceLeftInput, rateHertz, 19, 600.0f,
@@ -88,27 +100,45 @@ TEST(SliderMapping, EveryFieldCodeWritesItsField) {
              EXPECT_EQ(d.countdown[1], 0.0f);
          }},
         {"delay time beyond the slice", kindDelay, sourceLeftInput, rateHertz, 21, 1.0e6f,
-         [](R r, D) { EXPECT_EQ(r.timeSamples[0], static_cast<float>((1 << 18) - 1024)); EXPECT_EQ(r.delaySliceLength, 1u << 18); }},
+         [](R r, D) {
+             EXPECT_EQ(r.timeSamples[0], static_cast<float>((1 << 18) - 1024));
+             EXPECT_EQ(r.delaySliceLength, 1u << 18);
+         }},
         {"negative hold time", kindSampleHold, sourceLeftInput, rateHertz, 21, -5.0f,
-         [](R r, D) { EXPECT_EQ(r.timeSamples[0], 0.0f); EXPECT_EQ(r.filterFrequency[0], -5.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.timeSamples[0], 0.0f);
+             EXPECT_EQ(r.filterFrequency[0], -5.0f);
+         }},
         {"negative time of an untimed kind", kindNone, sourceLeftInput, rateHertz, 21, -5.0f,
          [](R r, D) { EXPECT_EQ(r.timeSamples[0], (-5.0f * 0.001f) * kSr); }},
         {"envelope time", kindEnvelopeFollower, sourceLeftInput, rateHertz, 21, 10.0f,
          [](R r, D d) {
-             EXPECT_EQ(r.envelopeDecay[0], static_cast<float>(std::exp(std::log(0.5) / double((10.0f * 0.001f) * kSr))));
+             EXPECT_EQ(r.envelopeDecay[0],
+                       static_cast<float>(std::exp(std::log(0.5) / double((10.0f * 0.001f) * kSr))));
              // Cleared before the block; the block of silence then adds only the engine's denormal guard.
              EXPECT_LT(d.envelopeValue[0], 1e-12f);
              EXPECT_LT(d.envelopeValue[1], 1e-12f);
          }},
         {"envelope time zero", kindEnvelopeFollower, sourceLeftInput, rateHertz, 21, 0.0f,
-         [](R r, D) { EXPECT_EQ(r.timeSamples[0], 0.0f); EXPECT_EQ(r.envelopeDecay[0], 0.95f); EXPECT_EQ(r.quantizeStep[0], 0.05f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.timeSamples[0], 0.0f);
+             EXPECT_EQ(r.envelopeDecay[0], 0.95f);
+             EXPECT_EQ(r.quantizeStep[0], 0.05f);
+         }},
         {"envelope time negative", kindEnvelopeFollower, sourceLeftInput, rateHertz, 21, -20.0f,
-         [](R r, D) { EXPECT_EQ(r.timeSamples[0], 0.0f); EXPECT_EQ(r.envelopeDecay[0], 0.95f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.timeSamples[0], 0.0f);
+             EXPECT_EQ(r.envelopeDecay[0], 0.95f);
+         }},
         {"tracker lowest frequency", kindPitchTracker, sourceLeftInput, rateHertz, 21, 50.0f,
          [](R r, D) { EXPECT_EQ(r.trackerMaxLag[0], 882); }},
         {"tracker lowest frequency negative", kindPitchTracker, sourceLeftInput, rateHertz, 21, -3.0f,
-         [](R r, D) { EXPECT_EQ(r.trackerMaxLag[0], 44100); EXPECT_EQ(r.filterFrequency[0], 0.0f);
-                      EXPECT_EQ(r.quantizeStep[0], 0.05f); EXPECT_EQ(r.dcOffset[0], 0.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.trackerMaxLag[0], 44100);
+             EXPECT_EQ(r.filterFrequency[0], 0.0f);
+             EXPECT_EQ(r.quantizeStep[0], 0.05f);
+             EXPECT_EQ(r.dcOffset[0], 0.0f);
+         }},
         {"tracker lowest frequency tiny", kindPitchTracker, sourceLeftInput, rateHertz, 21, 1.0e-30f,
          [](R r, D) { EXPECT_EQ(r.trackerMaxLag[0], std::numeric_limits<std::int32_t>::max()); }},
         {"power exponent", kindPower, sourceLeftInput, rateHertz, 21, 2.5f,
@@ -123,18 +153,29 @@ TEST(SliderMapping, EveryFieldCodeWritesItsField) {
          [](R r, D) { EXPECT_EQ(r.trackerMinLag[0], 110); }},
         {"tracker highest frequency zero", kindPitchTracker, sourceLeftInput, rateHertz, 22, 0.0f,
          [](R r, D) { EXPECT_EQ(r.trackerMinLag[0], 10); }},
-        {"filter Q", kindLowpass, sourceLeftInput, rateHertz, 22, 3.0f,
-         [](R r, D) { EXPECT_EQ(r.filterQ[0], 3.0f); }},
+        {"filter Q", kindLowpass, sourceLeftInput, rateHertz, 22, 3.0f, [](R r, D) { EXPECT_EQ(r.filterQ[0], 3.0f); }},
         {"filter Q not positive", kindLowpass, sourceLeftInput, rateHertz, 22, -2.0f,
          [](R r, D) { EXPECT_EQ(r.filterQ[0], 1.0f); }},
         {"slot 0 amount", kindNone, sourceLeftInput, rateHertz, 26, 50.0f,
-         [](R r, D) { EXPECT_EQ(r.modAmount[0][0], 50.0f * 0.01f); EXPECT_EQ(r.modAmount[0][1], 1.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.modAmount[0][0], 50.0f * 0.01f);
+             EXPECT_EQ(r.modAmount[0][1], 1.0f);
+         }},
         {"slot 1 amount", kindNone, sourceLeftInput, rateHertz, 29, 25.0f,
-         [](R r, D) { EXPECT_EQ(r.modAmount[0][1], 25.0f * 0.01f); EXPECT_EQ(r.modAmount[0][0], 1.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.modAmount[0][1], 25.0f * 0.01f);
+             EXPECT_EQ(r.modAmount[0][0], 1.0f);
+         }},
         {"left level", kindNone, sourceLeftInput, rateHertz, 33, 80.0f,
-         [](R r, D) { EXPECT_EQ(r.outputLevel[0][0], 80.0f * 0.01f); EXPECT_EQ(r.outputLevel[0][1], 1.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.outputLevel[0][0], 80.0f * 0.01f);
+             EXPECT_EQ(r.outputLevel[0][1], 1.0f);
+         }},
         {"right level", kindNone, sourceLeftInput, rateHertz, 34, 80.0f,
-         [](R r, D) { EXPECT_EQ(r.outputLevel[0][1], 80.0f * 0.01f); EXPECT_EQ(r.outputLevel[0][0], 1.0f); }},
+         [](R r, D) {
+             EXPECT_EQ(r.outputLevel[0][1], 80.0f * 0.01f);
+             EXPECT_EQ(r.outputLevel[0][0], 1.0f);
+         }},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.what);

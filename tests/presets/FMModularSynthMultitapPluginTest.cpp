@@ -52,7 +52,7 @@ TEST(PresetSliders, FMModularSynthAndMultitapProgramsHoldWhatTheirSlidersWrite) 
         {151, 3, "modAmount", 0, 0.7111111f},
         {151, 4, "modAmount", 0, 0.6933333f},
         {151, 5, "modAmount", 0, 0.6577778f},
-        {152, 1, "timeSamples", 0, 2509.29f},  // ShroedVerb2 stores 56.9 ms, one unit in the last place more
+        {152, 1, "timeSamples", 0, 2509.29f},     // ShroedVerb2 stores 56.9 ms, one unit in the last place more
         {152, 6, "outputLevel", 0, -2.4024997f},  // and -2.402
         {152, 6, "outputLevel", 1, -2.4024997f},
         {154, 2, "timeSamples", 0, 573.4324f},  // Train Station stores the times of 13 ms, not 13.003
@@ -76,19 +76,30 @@ TEST(PresetSliders, FMModularSynthAndMultitapProgramsHoldWhatTheirSlidersWrite) 
                     fields.emplace_back(m, "initialPhase", 0, r.initialPhase[m]);
                 }
                 switch (r.moduleKind[m]) {
-                    case kindDelay:
-                    case kindSampleHold: fields.emplace_back(m, "timeSamples", 0, r.timeSamples[m]); break;
-                    case kindPower: fields.emplace_back(m, "powerExponent", 0, r.powerExponent[m]); break;
-                    case kindQuantizer: fields.emplace_back(m, "quantizeStep", 0, r.quantizeStep[m]); break;
-                    case kindDcOffset: fields.emplace_back(m, "dcOffset", 0, r.dcOffset[m]); break;
-                    case kindPhaseSkew: fields.emplace_back(m, "skewAmount", 0, r.skewAmount[m]); break;
-                    case kindLowpass:
-                    case kindHighpass:
-                    case kindBandpass:
-                        fields.emplace_back(m, "filterFrequency", 0, r.filterFrequency[m]);
-                        fields.emplace_back(m, "filterQ", 0, r.filterQ[m]);
-                        break;
-                    default: break;
+                case kindDelay:
+                case kindSampleHold:
+                    fields.emplace_back(m, "timeSamples", 0, r.timeSamples[m]);
+                    break;
+                case kindPower:
+                    fields.emplace_back(m, "powerExponent", 0, r.powerExponent[m]);
+                    break;
+                case kindQuantizer:
+                    fields.emplace_back(m, "quantizeStep", 0, r.quantizeStep[m]);
+                    break;
+                case kindDcOffset:
+                    fields.emplace_back(m, "dcOffset", 0, r.dcOffset[m]);
+                    break;
+                case kindPhaseSkew:
+                    fields.emplace_back(m, "skewAmount", 0, r.skewAmount[m]);
+                    break;
+                case kindLowpass:
+                case kindHighpass:
+                case kindBandpass:
+                    fields.emplace_back(m, "filterFrequency", 0, r.filterFrequency[m]);
+                    fields.emplace_back(m, "filterQ", 0, r.filterQ[m]);
+                    break;
+                default:
+                    break;
                 }
                 for (int k = 0; k < kNumSlots; ++k)
                     if (r.modType[m][k] != modNone) fields.emplace_back(m, "modAmount", k, r.modAmount[m][k]);
@@ -129,10 +140,10 @@ TEST(PresetSliders, FMModularSynthAndMultitapSlidersFollowTheCurveOfTheirFirstTa
         double hostValue;  // of the stored slider value
         float atHalf;      // the slider value that the host value 0.5 gives
     } cases[] = {
-        {123, 0, std::cbrt(710.0 / 1960.0), 40 + 1960 * 0.125f},   // a carrier up to 2000 Hz: cube
+        {123, 0, std::cbrt(710.0 / 1960.0), 40 + 1960 * 0.125f},            // a carrier up to 2000 Hz: cube
         {123, 1, std::sqrt((2.6999998 - 0.2) / 9.8), 0.2f + 9.8f * 0.25f},  // a rate up to 10 Hz: square
-        {130, 0, 0.8, -2.5f},                                      // an exponent: linear
-        {139, 1, std::cbrt(100.0 / 230.0), 20 + 230 * 0.125f},     // a lowpass frequency: cube
+        {130, 0, 0.8, -2.5f},                                               // an exponent: linear
+        {139, 1, std::cbrt(100.0 / 230.0), 20 + 230 * 0.125f},              // a lowpass frequency: cube
         {141, 3, std::sqrt(0.47 / 0.97), 0.03f + 0.97f * 0.25f},
         {142, 3, std::sqrt(0.47 / 0.97), 0.03f + 0.97f * 0.25f},
         {143, 3, std::sqrt(0.5), 1 + 2 * 0.25f},

@@ -40,7 +40,7 @@ TEST(PitchShiftSliders, AHostValueOfOneHalfFollowsTheSlidersCurve) {
         int program, slider;
         float value;
     } cases[] = {
-        {181, 3, 276.25f}, {184, 1, -3.125f}, {186, 1, 2.375f}, {187, 0, 0.4f},  {188, 0, 2.65f},
+        {181, 3, 276.25f}, {184, 1, -3.125f}, {186, 1, 2.375f}, {187, 0, 0.4f},   {188, 0, 2.65f},
         {192, 2, 0.1875f}, {192, 3, 550},     {193, 0, 0.575f}, {194, 0, 0.325f}, {200, 2, -33},
     };
     for (const auto& c : cases) {

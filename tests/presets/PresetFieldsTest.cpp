@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/AQel.h"
-#include "record/SettingsRecord.h"
 #include "presets/Presets.h"
+#include "record/SettingsRecord.h"
 #include "tests/presets/RecordCases.h"
 
 namespace {
@@ -156,49 +156,125 @@ TEST(PresetFields, SlidersHoldTheirLabelRangeValueAndTargets) {
         {9, 3, "SoftClip Power", 0.099999994f, 1, 0.30069998f, {{171, 1}}},
         {10, 0, "Tempo BPM", 15, 480, 240, {{106, 1}, {46, 0.5f}, {76, 0.25f}, {136, 0.125f}, {166, 0.0625f}}},
         {10, 1, "Transit. Slope", 0, 20000, 1000, {{56, 1}, {86, 1}, {146, 1}, {176, 1}, {116, 1}}},
-        {16, 0, "RingMod Freq Hz", 30, 4000, 1400,
+        {16,
+         0,
+         "RingMod Freq Hz",
+         30,
+         4000,
+         1400,
          {{16, 1}, {51, 0.6f}, {81, 0.6666667f}, {141, 0.73333335f}, {171, 0.8f}, {201, 0.8666667f}}},
         {17, 4, "Output Volume", 0, 220, 160, {{63, 1}, {64, 1}, {183, 2.3255816f}, {184, 2.3255816f}}},
         {18, 0, "Output Volume", 0, 500, 200, {{33, 1}, {34, 1}, {63, -1}, {64, -1}}},
         {19, 3, "Hum", 0, 10, 5.5f, {{176, 1}}},
-        {20, 5, "Output Volume", 0, 500, 400,
+        {20,
+         5,
+         "Output Volume",
+         0,
+         500,
+         400,
          {{33, 1}, {34, 1}, {63, 0.025f}, {64, 0.025f}, {153, 0.01f}, {154, 0.01f}, {243, 0.005f}, {244, 0.005f}}},
         {21, 4, "Bandpass Q", 0.2f, 4, 2.0012f, {{52, 1}}},
         {22, 3, "Neg  Feedback", -200, 0, -140, {{fieldCode(2, fieldSlot0Amount), 1}}},
-        {22, 5, "Output Volume", 0, 300, 250,
-         {{fieldCode(2, fieldLevelLeft), 1}, {fieldCode(2, fieldLevelRight), 1},
-          {fieldCode(1, fieldLevelLeft), 0.7f}, {fieldCode(1, fieldLevelRight), 0.7f}}},
+        {22,
+         5,
+         "Output Volume",
+         0,
+         300,
+         250,
+         {{fieldCode(2, fieldLevelLeft), 1},
+          {fieldCode(2, fieldLevelRight), 1},
+          {fieldCode(1, fieldLevelLeft), 0.7f},
+          {fieldCode(1, fieldLevelRight), 0.7f}}},
         {23, 2, "Delay Time  ms", 0, 20, 11, {{fieldCode(2, fieldMainParam), 1}}},
-        {24, 1, "LFO Rate Hz", 0.01f, 2, 0.7f,
-         {{fieldCode(1, fieldFrequency), 1}, {fieldCode(2, fieldFrequency), 0.57142854f},
-          {fieldCode(5, fieldFrequency), 0.71428573f}, {fieldCode(6, fieldFrequency), 0.8571428f},
+        {24,
+         1,
+         "LFO Rate Hz",
+         0.01f,
+         2,
+         0.7f,
+         {{fieldCode(1, fieldFrequency), 1},
+          {fieldCode(2, fieldFrequency), 0.57142854f},
+          {fieldCode(5, fieldFrequency), 0.71428573f},
+          {fieldCode(6, fieldFrequency), 0.8571428f},
           {fieldCode(7, fieldFrequency), 0.5285714f}}},
-        {25, 2, "LFO Time ms", 0, 100, 11,
-         {{fieldCode(1, fieldMainParam), 1}, {fieldCode(2, fieldMainParam), 1.1818181f},
-          {fieldCode(5, fieldMainParam), 1.5454545f}, {fieldCode(6, fieldMainParam), 1.7272727f},
+        {25,
+         2,
+         "LFO Time ms",
+         0,
+         100,
+         11,
+         {{fieldCode(1, fieldMainParam), 1},
+          {fieldCode(2, fieldMainParam), 1.1818181f},
+          {fieldCode(5, fieldMainParam), 1.5454545f},
+          {fieldCode(6, fieldMainParam), 1.7272727f},
           {fieldCode(7, fieldMainParam), 2.090909f}}},
-        {25, 1, "LFO Rate Hz", 0.1f, 2, 1,
-         {{fieldCode(1, fieldFrequency), 1}, {fieldCode(2, fieldFrequency), 0.39999998f},
-          {fieldCode(5, fieldFrequency), 0.5f}, {fieldCode(6, fieldFrequency), 0.59999996f},
+        {25,
+         1,
+         "LFO Rate Hz",
+         0.1f,
+         2,
+         1,
+         {{fieldCode(1, fieldFrequency), 1},
+          {fieldCode(2, fieldFrequency), 0.39999998f},
+          {fieldCode(5, fieldFrequency), 0.5f},
+          {fieldCode(6, fieldFrequency), 0.59999996f},
           {fieldCode(7, fieldFrequency), 0.36999997f}}},
         {25, 5, "Dry Mix", 0, 1000, 850, {{fieldCode(0, fieldLevelLeft), 1}, {fieldCode(0, fieldLevelRight), 1}}},
-        {26, 3, "DelayMod 1&2", 0, 10, 3.3f, {{fieldCode(0, fieldSlot0Amount), 1}, {fieldCode(0, fieldSlot1Amount), -1}}},
-        {27, 2, "LFO Delay ms", 0, 100, 40,
-         {{fieldCode(1, fieldMainParam), 1}, {fieldCode(2, fieldMainParam), 0.75f},
-          {fieldCode(5, fieldMainParam), 0.875f}, {fieldCode(6, fieldMainParam), 1.125f},
+        {26,
+         3,
+         "DelayMod 1&2",
+         0,
+         10,
+         3.3f,
+         {{fieldCode(0, fieldSlot0Amount), 1}, {fieldCode(0, fieldSlot1Amount), -1}}},
+        {27,
+         2,
+         "LFO Delay ms",
+         0,
+         100,
+         40,
+         {{fieldCode(1, fieldMainParam), 1},
+          {fieldCode(2, fieldMainParam), 0.75f},
+          {fieldCode(5, fieldMainParam), 0.875f},
+          {fieldCode(6, fieldMainParam), 1.125f},
           {fieldCode(7, fieldMainParam), 1.025f}}},
-        {28, 1, "LFO Rate Hz", 0.1f, 2, 1,
-         {{fieldCode(1, fieldFrequency), 1}, {fieldCode(2, fieldFrequency), 0.7f},
-          {fieldCode(5, fieldFrequency), 0.59999996f}, {fieldCode(6, fieldFrequency), 1.0999999f},
+        {28,
+         1,
+         "LFO Rate Hz",
+         0.1f,
+         2,
+         1,
+         {{fieldCode(1, fieldFrequency), 1},
+          {fieldCode(2, fieldFrequency), 0.7f},
+          {fieldCode(5, fieldFrequency), 0.59999996f},
+          {fieldCode(6, fieldFrequency), 1.0999999f},
           {fieldCode(7, fieldFrequency), 0.36999997f}}},
-        {28, 3, "Wet Mix", 0, 300, 160,
-         {{fieldCode(1, fieldLevelLeft), 1}, {fieldCode(1, fieldLevelRight), 1}, {fieldCode(2, fieldLevelLeft), 1},
-          {fieldCode(2, fieldLevelRight), 1}, {fieldCode(5, fieldLevelLeft), 1}, {fieldCode(5, fieldLevelRight), 1},
-          {fieldCode(6, fieldLevelLeft), 1}, {fieldCode(6, fieldLevelRight), 1}, {fieldCode(7, fieldLevelLeft), 1},
+        {28,
+         3,
+         "Wet Mix",
+         0,
+         300,
+         160,
+         {{fieldCode(1, fieldLevelLeft), 1},
+          {fieldCode(1, fieldLevelRight), 1},
+          {fieldCode(2, fieldLevelLeft), 1},
+          {fieldCode(2, fieldLevelRight), 1},
+          {fieldCode(5, fieldLevelLeft), 1},
+          {fieldCode(5, fieldLevelRight), 1},
+          {fieldCode(6, fieldLevelLeft), 1},
+          {fieldCode(6, fieldLevelRight), 1},
+          {fieldCode(7, fieldLevelLeft), 1},
           {fieldCode(7, fieldLevelRight), 1}}},
-        {29, 0, "LFO Mod Depth", 0, 30, 25,
-         {{fieldCode(1, fieldSlot0Amount), 1}, {fieldCode(2, fieldSlot0Amount), 1},
-          {fieldCode(5, fieldSlot0Amount), 1}, {fieldCode(6, fieldSlot0Amount), 1},
+        {29,
+         0,
+         "LFO Mod Depth",
+         0,
+         30,
+         25,
+         {{fieldCode(1, fieldSlot0Amount), 1},
+          {fieldCode(2, fieldSlot0Amount), 1},
+          {fieldCode(5, fieldSlot0Amount), 1},
+          {fieldCode(6, fieldSlot0Amount), 1},
           {fieldCode(7, fieldSlot0Amount), 1}}},
     };
     expectSliders(bank(), cases, {AfterTheList::codesZeroFactorsOne});
@@ -210,8 +286,9 @@ TEST(PresetFields, DescriptionsKeepEveryBlank) {
         {8, "We split the sound into two parts, lowpass and distort each part,  then lowpass them again. "},
         {19, "16mm classroom projector"},
         {20, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for an LP record effect."},
-        {21, "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for a 78 RPM record "
-             "effect."},
+        {21,
+         "The signal is bandpass filtered, and surface hiss, pops and clicks  are added for a 78 RPM record "
+         "effect."},
         {22, "A low-pass filtered noise is used to modulate the chorus's delay time. "},
         {25, "Thin Chorus"},
         {27, "Wide, 5-delay chorus"},
@@ -232,7 +309,7 @@ TEST(PresetFields, AssortedFxHoldTheRemainingFields) {
     for (int p = 0; p < 22; ++p) {
         SCOPED_TRACE(p);
         const ourSettingsRecord& r = b[p];
-        const std::uint32_t slice = (p == 0 || (p >= 3 && p <= 5) || p == 17)                       ? 24576
+        const std::uint32_t slice = (p == 0 || (p >= 3 && p <= 5) || p == 17)                      ? 24576
                                     : (p == 1 || p == 2 || p == 6 || p == 9 || p == 15 || p == 19) ? 49152
                                                                                                    : 1;
         EXPECT_EQ(r.delaySliceLength, slice);
@@ -266,8 +343,8 @@ TEST(PresetFields, AssortedFxHoldTheRemainingFields) {
         int program, m;
         std::uint16_t wordA;
         std::int16_t wordB;
-    } words[] = {{0, 0, 9, 4}, {1, 0, 9, -3}, {2, 0, 9, -3}, {6, 0, 9, -3}, {15, 0, 9, -3}, {16, 0, 9, 3},
-                 {16, 1, 9, 3}, {16, 2, 9, 4}, {17, 0, 1, 3}, {17, 7, 7, 5}, {17, 3, 9, 4}, {21, 7, 9, 4}};
+    } words[] = {{0, 0, 9, 4},  {1, 0, 9, -3}, {2, 0, 9, -3}, {6, 0, 9, -3}, {15, 0, 9, -3}, {16, 0, 9, 3},
+                 {16, 1, 9, 3}, {16, 2, 9, 4}, {17, 0, 1, 3}, {17, 7, 7, 5}, {17, 3, 9, 4},  {21, 7, 9, 4}};
     for (const auto& w : words) {
         EXPECT_EQ(b[w.program].moduleWordA[w.m], w.wordA) << w.program << ' ' << w.m;
         EXPECT_EQ(b[w.program].moduleWordB[w.m], w.wordB) << w.program << ' ' << w.m;
@@ -284,8 +361,8 @@ TEST(PresetFields, AssortedFxHoldTheRemainingFields) {
     EXPECT_EQ(b[0].gainModCount[0][0], 0);
 
     // The off oscillators that "Tempo BPM" and "Transit. Slope" address in the Rhythmic Gates.
-    const std::pair<int, int> offOscillators[] = {{10, 1}, {10, 2}, {10, 4}, {10, 5}, {11, 2}, {11, 4},
-                                                  {11, 5}, {12, 4}, {12, 5}, {13, 5}};
+    const std::pair<int, int> offOscillators[] = {{10, 1}, {10, 2}, {10, 4}, {10, 5}, {11, 2},
+                                                  {11, 4}, {11, 5}, {12, 4}, {12, 5}, {13, 5}};
     for (const auto& [p, m] : offOscillators) {
         EXPECT_EQ(b[p].moduleEnabled[m], 0) << p << ' ' << m;
         EXPECT_EQ(b[p].moduleSource[m], sourceSine) << p << ' ' << m;

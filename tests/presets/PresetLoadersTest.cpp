@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "record/SettingsRecord.h"
 #include "presets/Categories.h"
 #include "presets/Presets.h"
+#include "record/SettingsRecord.h"
 #include "tests/presets/ProgramNames.h"
 
 namespace {
@@ -62,9 +62,7 @@ Bank factoryBank(unsigned char fill) {
     return bank;
 }
 
-bool sameBytes(const ourSettingsRecord& a, const ourSettingsRecord& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBytes(const ourSettingsRecord& a, const ourSettingsRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 bool allBytesAre(const ourSettingsRecord& r, unsigned char byte) {
     const auto* p = reinterpret_cast<const unsigned char*>(&r);
     for (std::size_t i = 0; i < sizeof r; ++i)

@@ -20,7 +20,6 @@ using namespace presettest;
 using qeltest::PluginHost;
 using qeltest::Stereo;
 
-
 TEST(PresetCategories, TheEffectsRowsAreTheCategoryTable) {
     PluginHost host(staticEntry);
     const PresetCategory* rows = host.object<AQel>()->presetCategories;
@@ -78,8 +77,10 @@ TEST_P(EveryProgram, RendersTenSecondsWithFiniteOutput) {
         const Stereo out = host.process(in);
         for (int i = 0; i < kBlock; ++i) {
             for (float x : {out.left[i], out.right[i]}) {
-                if (!std::isfinite(x)) ++nonFinite;
-                else energy += double(x) * x;
+                if (!std::isfinite(x))
+                    ++nonFinite;
+                else
+                    energy += double(x) * x;
             }
         }
     }

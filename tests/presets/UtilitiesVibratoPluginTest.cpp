@@ -80,8 +80,8 @@ TEST(UtilitiesVibratoPatches, LatencyTailAndDelayMemoryFollowTheDelayModules) {
         std::uint32_t sliceLength;
         std::intptr_t latency44, latency48;
     } delays[] = {
-        {253, 262144, 0, 0},       {254, 262144, 0, 0},     {259, 262144, 4410, 4800}, {260, 131072, 4410, 4800},
-        {269, 262144, 529, 576},   {271, 262144, 441, 480}, {272, 262144, 4410, 4800},
+        {253, 262144, 0, 0},     {254, 262144, 0, 0},     {259, 262144, 4410, 4800}, {260, 131072, 4410, 4800},
+        {269, 262144, 529, 576}, {271, 262144, 441, 480}, {272, 262144, 4410, 4800},
     };
     for (const float rate : {44100.0f, 48000.0f}) {
         for (int p = 250; p < kNumPrograms; ++p) {
@@ -121,7 +121,7 @@ TEST(UtilitiesVibratoSliders, TheHostReadsTheStoredValuesThroughEachCurve) {
         {259, {0.1f, 0.8f, 0, 0, 0, 0}},
         {260, {0.1f, 0.1f, 1, 1, 0, 0}},
         {266, {0.5f, 0, 0, 0, 0, 0}},
-        {269, {0.53109f, 0.25f, 0.5f, 0.5f, 0.5f, 0.5f}},  // the square root of 5.5 / 19.5
+        {269, {0.53109f, 0.25f, 0.5f, 0.5f, 0.5f, 0.5f}},         // the square root of 5.5 / 19.5
         {270, {0.69156f, 0.4f, 0.72921f, 1.0f / 3, 0.6f, 0.6f}},  // the cube root of 760 / 1960
         {271, {0.69156f, 0.3f, 0.5f, 0.63333f, 0, 0}},
         {272, {0.72548f, 0.14999999f, 0.5f, 0.5f, 0, 0}},
@@ -134,10 +134,14 @@ TEST(UtilitiesVibratoSliders, TheHostReadsTheStoredValuesThroughEachCurve) {
         for (int s = 0; s < kNumSliders; ++s) EXPECT_NEAR(host.getParameter(s), c.values[s], 2e-5) << s;
     }
     const ParameterText texts[] = {
-        {250, 0, "Left Out", "Vol", "100.00"},  {252, 0, "DC Offset", "%", "-5.00"},
-        {256, 1, "Right scaling", "%", "-100.00"}, {258, 2, "Feed-", "forward", "200.00"},
-        {269, 1, "LFO AM", "Depth", "25.00"},   {272, 1, "Vibrato", "Depth", "0.15"},
-        {262, 0, "---", "", " "},               {266, 1, "---", "", " "},
+        {250, 0, "Left Out", "Vol", "100.00"},
+        {252, 0, "DC Offset", "%", "-5.00"},
+        {256, 1, "Right scaling", "%", "-100.00"},
+        {258, 2, "Feed-", "forward", "200.00"},
+        {269, 1, "LFO AM", "Depth", "25.00"},
+        {272, 1, "Vibrato", "Depth", "0.15"},
+        {262, 0, "---", "", " "},
+        {266, 1, "---", "", " "},
     };
     expectParameterTexts(texts);
 }

@@ -74,8 +74,8 @@ std::string writeInput(const std::string& name, double seconds) {
     a.left.resize(frames);
     a.right.resize(frames);
     for (std::size_t i = 0; i < frames; ++i)
-        a.left[i] = a.right[i] = static_cast<float>(0.2 * std::sin(0.05 * static_cast<double>(i))) +
-                                 (i % 44100 == 0 ? 0.5f : 0.0f);
+        a.left[i] = a.right[i] =
+            static_cast<float>(0.2 * std::sin(0.05 * static_cast<double>(i))) + (i % 44100 == 0 ? 0.5f : 0.0f);
     const std::string path = temp(name);
     qelrender::writeWav(path, a);
     return path;
@@ -162,7 +162,7 @@ TEST(RenderTool, AFloatWavHasAFormatChunkOfEighteenBytes) {
     EXPECT_EQ(bytes.substr(12, 4), "fmt ");
     EXPECT_EQ(static_cast<unsigned char>(bytes[16]), 18);
     EXPECT_EQ(static_cast<unsigned char>(bytes[20]), 3);  // IEEE float
-    EXPECT_EQ(bytes[36], 0);                               // cbSize 0
+    EXPECT_EQ(bytes[36], 0);                              // cbSize 0
     EXPECT_EQ(bytes[37], 0);
     std::uint32_t riff = 0;
     std::memcpy(&riff, bytes.data() + 4, 4);

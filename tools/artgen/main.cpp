@@ -19,9 +19,7 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb hex(unsigned v) {
-    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
-}
+constexpr Rgb hex(unsigned v) { return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0}; }
 
 // The palette.
 constexpr Rgb kPanelTop = hex(0x2c3139);
@@ -108,23 +106,22 @@ bool writePicture(const std::string& dir, int number, int w, int h, const std::f
     std::snprintf(name, sizeof name, "/bmp%05d.png", number);
     const bool ok = cairo_surface_write_to_png(s, (dir + name).c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(s);
-    if (!ok)
-        std::fprintf(stderr, "qelvane-artgen: cannot write %s%s\n", dir.c_str(), name);
+    if (!ok) std::fprintf(stderr, "qelvane-artgen: cannot write %s%s\n", dir.c_str(), name);
     return ok;
 }
 
 // --- Layout numbers shared with the editor -------------------------------------------------------------
 constexpr int kWindowW = 640, kWindowH = 420;
-constexpr int kSliderW = 40, kSliderH = 186;   // 129, 130
-constexpr int kHandleW = 40, kHandleH = 20;    // 131, 132
-constexpr int kFieldW = 52, kFieldH = 20;      // 133..138
-constexpr int kLabelW = 52, kLabelH = 30;      // 139, 140
-constexpr int kButtonW = 56, kButtonH = 22;    // one image of 141, 142
-constexpr int kScrollW = 14, kScrollH = 15;    // one image of 143, 144
-constexpr int kThumbW = 14, kThumbH = 30;      // 145
-constexpr int kAboutW = 300, kAboutH = 160;    // 146
-constexpr int kImportW = 200, kImportH = 24;   // one image of 150
-constexpr int kImportButtonX = 143;            // the visible part of 150 (left of it lies the about area)
+constexpr int kSliderW = 40, kSliderH = 186;  // 129, 130
+constexpr int kHandleW = 40, kHandleH = 20;   // 131, 132
+constexpr int kFieldW = 52, kFieldH = 20;     // 133..138
+constexpr int kLabelW = 52, kLabelH = 30;     // 139, 140
+constexpr int kButtonW = 56, kButtonH = 22;   // one image of 141, 142
+constexpr int kScrollW = 14, kScrollH = 15;   // one image of 143, 144
+constexpr int kThumbW = 14, kThumbH = 30;     // 145
+constexpr int kAboutW = 300, kAboutH = 160;   // 146
+constexpr int kImportW = 200, kImportH = 24;  // one image of 150
+constexpr int kImportButtonX = 143;           // the visible part of 150 (left of it lies the about area)
 
 void background(cairo_t* cr) {
     verticalGradient(cr, 0, kWindowH, kPanelTop, kPanelBottom);
@@ -145,9 +142,7 @@ void background(cairo_t* cr) {
     font(cr, 10, true);
     text(cr, "CATEGORY", 20, 94, 96, 14, Align::left, kTextDim);
     text(cr, "PRESET", 133, 94, 110, 14, Align::left, kTextDim);
-    const struct {
-        int l, t, r, b;
-    } lists[] = {{19, 110, 116, 409}, {132, 110, 244, 406}};
+    const struct { int l, t, r, b; } lists[] = {{19, 110, 116, 409}, {132, 110, 244, 406}};
     for (auto& l : lists) {
         cairo_rectangle(cr, l.l - 1, l.t - 1, l.r - l.l + 2, l.b - l.t + 2);
         color(cr, kListFrame);
@@ -194,8 +189,7 @@ void sliderBack(cairo_t* cr, bool inUse) {
     color(cr, inUse ? hex(0x4a5260) : kOffLine);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    if (!inUse)
-        return;
+    if (!inUse) return;
     for (int k = 0; k <= 10; ++k) {
         const double y = std::round(18 + k * 14.8) + 0.5;
         const double len = (k % 5 == 0) ? 7 : 4;
@@ -324,13 +318,12 @@ bool fontIsThere() {
     FcChar8* family = nullptr;
     if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
         ok = std::strcmp(reinterpret_cast<const char*>(family), "Liberation Sans") == 0;
-    if (match)
-        FcPatternDestroy(match);
+    if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

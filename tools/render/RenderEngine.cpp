@@ -31,14 +31,14 @@ std::intptr_t hostCallback(AEffect*, std::int32_t opcode, std::int32_t, std::int
         return 1;
     };
     switch (opcode) {
-        case audioMasterVersion:
-            return kVstVersion;
-        case audioMasterGetVendorString:
-            return answer("Qelvane");
-        case audioMasterGetProductString:
-            return answer("qelvane-render");
-        default:
-            return 0;
+    case audioMasterVersion:
+        return kVstVersion;
+    case audioMasterGetVendorString:
+        return answer("Qelvane");
+    case audioMasterGetProductString:
+        return answer("qelvane-render");
+    default:
+        return 0;
     }
 }
 
@@ -268,9 +268,7 @@ public:
     static SF_VIRTUAL_IO callbacks() {
         SF_VIRTUAL_IO io{};
         io.get_filelen = [](void* self) -> sf_count_t { return of(self).length(); };
-        io.seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t {
-            return of(self).seek(offset, whence);
-        };
+        io.seek = [](sf_count_t offset, int whence, void* self) -> sf_count_t { return of(self).seek(offset, whence); };
         io.read = [](void* data, sf_count_t count, void* self) -> sf_count_t {
             return of(self).transfer(data, count, false);
         };
@@ -292,8 +290,10 @@ private:
         return size > kFormatEnd ? size - 2 : size;
     }
     sf_count_t seek(sf_count_t offset, int whence) {
-        if (whence == SEEK_CUR) offset += at_;
-        else if (whence == SEEK_END) offset += length();
+        if (whence == SEEK_CUR)
+            offset += at_;
+        else if (whence == SEEK_END)
+            offset += length();
         at_ = offset < 0 ? 0 : offset;
         return at_;
     }
@@ -322,8 +322,7 @@ private:
     // The RIFF size grows by the two bytes and the format chunk's size becomes 18. libsndfile rewrites its
     // header from offset 0 at the end, so this sees every version of it.
     static void patchHeader(unsigned char* header) {
-        if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 12, "fmt ", 4) != 0 || header[16] != 16)
-            return;
+        if (std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 12, "fmt ", 4) != 0 || header[16] != 16) return;
         std::uint32_t riff = 0;
         std::memcpy(&riff, header + 4, 4);  // little-endian, as this machine
         riff += 2;
@@ -344,7 +343,8 @@ std::string lowered(std::string text) {
 // sample type of float, 24-bit, 16-bit integer and Vorbis that libsndfile accepts for it.
 int formatForName(const std::string& path, int channels, int rate, std::string& name) {
     const std::string ext = lowered(std::filesystem::path(path).extension().string());
-    if (ext.size() < 2) throw std::runtime_error("cannot tell the format of " + path + " without an extension (.wav, .flac, ...)");
+    if (ext.size() < 2)
+        throw std::runtime_error("cannot tell the format of " + path + " without an extension (.wav, .flac, ...)");
     int count = 0;
     sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
     for (int k = 0; k < count; ++k) {

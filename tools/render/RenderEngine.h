@@ -101,8 +101,8 @@ public:
     static std::string defaultPath();
 
     AEffect* effect() const { return effect_; }
-    std::intptr_t dispatch(std::int32_t opcode, std::int32_t index = 0, std::intptr_t value = 0,
-                           void* ptr = nullptr, float opt = 0.0f);
+    std::intptr_t dispatch(std::int32_t opcode, std::int32_t index = 0, std::intptr_t value = 0, void* ptr = nullptr,
+                           float opt = 0.0f);
 
     std::vector<ProgramEntry> programs();
     // A program by number ("12") or by name (exact, then without regard to case).

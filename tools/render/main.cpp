@@ -82,8 +82,8 @@ int main(int argc, char** argv) {
             const std::string text = value();
             const auto eq = text.find('=');
             double index = 0.0, v = 0.0;
-            if (eq == std::string::npos || !parseNumber(text.substr(0, eq).c_str(), index) || index < 0 ||
-                index > 5 || index != std::floor(index))
+            if (eq == std::string::npos || !parseNumber(text.substr(0, eq).c_str(), index) || index < 0 || index > 5 ||
+                index != std::floor(index))
                 fail("a parameter is given as INDEX=VALUE with INDEX 0 to 5: " + text);
             if (!parseNumber(text.substr(eq + 1).c_str(), v) || !(v >= 0.0 && v <= 1.0))
                 fail("a parameter value must be a number from 0 to 1: " + text);

@@ -14,7 +14,6 @@
 
 namespace qelref {
 
-
 namespace {
 
 inline bool validTarget(std::int16_t t) { return t >= 0 && t < kNumModules; }
@@ -62,30 +61,30 @@ void ReferenceDsp::PrecomputeNumMods(long numChannels) {
                     if (!validTarget(t) || r.moduleEnabled[t] != 1) continue;
                     const int j = 2 * t + c;
                     switch (r.modType[m][k]) {
-                        case modAudioInput:
-                            v.audioInCount[j] += 1;
-                            break;
-                        case modPan:
-                            v.panModCount[j] += 1;
-                            break;
-                        case modDelayTime:
-                        case modHoldTime:
-                            if (kind == kindPitchTracker)
-                                v.trackerTimeModCount[j] += 1;
-                            else
-                                v.timeModCount[j] += 1;
-                            break;
-                        case modPower:
-                            v.powerModCount[j] += 1;
-                            break;
-                        case modSlot0Amount:
-                            v.modAmountModCount[j][0] += 1;
-                            break;
-                        case modSlot1Amount:
-                            v.modAmountModCount[j][1] += 1;
-                            break;
-                        default:
-                            break;
+                    case modAudioInput:
+                        v.audioInCount[j] += 1;
+                        break;
+                    case modPan:
+                        v.panModCount[j] += 1;
+                        break;
+                    case modDelayTime:
+                    case modHoldTime:
+                        if (kind == kindPitchTracker)
+                            v.trackerTimeModCount[j] += 1;
+                        else
+                            v.timeModCount[j] += 1;
+                        break;
+                    case modPower:
+                        v.powerModCount[j] += 1;
+                        break;
+                    case modSlot0Amount:
+                        v.modAmountModCount[j][0] += 1;
+                        break;
+                    case modSlot1Amount:
+                        v.modAmountModCount[j][1] += 1;
+                        break;
+                    default:
+                        break;
                     }
                 }
                 if (v.panModCount[i] != 0) {
@@ -168,21 +167,21 @@ void ReferenceDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/,
         float** buf = moduleBuffer[m];
         const std::uint16_t source = r.moduleSource[m];
         switch (source) {
-            case sourceLeftInput:
-            case sourceRightInput: {
-                const float* in = inputs[source == sourceLeftInput ? 0 : 1];
-                for (int c = 0; c < nch; ++c) std::memcpy(buf[c], in, bytes);
-                break;
-            }
-            case sourceMonoInput:
-                for (unsigned long n = 0; n < frames; ++n) buf[0][n] = (inputs[0][n] + inputs[1][n]) * 0.5f;
-                if (nch > 1) std::memcpy(buf[1], buf[0], bytes);
-                break;
-            case sourceStereoInput:
-                for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
-                break;
-            default:
-                continue;  // generated per sample
+        case sourceLeftInput:
+        case sourceRightInput: {
+            const float* in = inputs[source == sourceLeftInput ? 0 : 1];
+            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], in, bytes);
+            break;
+        }
+        case sourceMonoInput:
+            for (unsigned long n = 0; n < frames; ++n) buf[0][n] = (inputs[0][n] + inputs[1][n]) * 0.5f;
+            if (nch > 1) std::memcpy(buf[1], buf[0], bytes);
+            break;
+        case sourceStereoInput:
+            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
+            break;
+        default:
+            continue;  // generated per sample
         }
         if (blockState[m] != 0 || r.moduleKind[m] == kindPitchTracker) continue;
         blockState[m] = -1;
@@ -191,107 +190,105 @@ void ReferenceDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/,
             float* x = buf[c];
             const int i = 2 * m + c;
             switch (r.moduleKind[m]) {
-                case kindEnvelopeFollower: {
-                    const float decay = r.envelopeDecay[m];
-                    const float norm = envelopeNorm[m];
-                    const float t = r.envelopeThreshold[m];
-                    float env = v.envelopeValue[i];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        env = decay * env + std::fabs(x[n]);
-                        float e = env * norm;
-                        if (std::fabs(e) < t) {
-                            const float q = (e / t) * (e / t);
-                            e = t * q * q;
-                        }
-                        x[n] = 2.0f * e - 1.0f;
+            case kindEnvelopeFollower: {
+                const float decay = r.envelopeDecay[m];
+                const float norm = envelopeNorm[m];
+                const float t = r.envelopeThreshold[m];
+                float env = v.envelopeValue[i];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    env = decay * env + std::fabs(x[n]);
+                    float e = env * norm;
+                    if (std::fabs(e) < t) {
+                        const float q = (e / t) * (e / t);
+                        e = t * q * q;
                     }
-                    v.envelopeValue[i] = env;
-                    break;
+                    x[n] = 2.0f * e - 1.0f;
                 }
-                case kindDcOffset: {
-                    const float offset = r.dcOffset[m];
-                    for (unsigned long n = 0; n < frames; ++n) x[n] = x[n] + offset;
-                    break;
-                }
-                case kindPower: {
-                    const float exponent = r.powerExponent[m];
-                    const double e = static_cast<double>(std::fabs(exponent));
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        float y = 0.0f;
-                        if (x[n] > 0.0f) {
-                            y = static_cast<float>(std::pow(static_cast<double>(x[n]), e));
-                        } else if (x[n] < 0.0f) {
-                            y = static_cast<float>(std::pow(static_cast<double>(-x[n]), e));
-                            if (exponent >= 0.0f) y = -y;
-                        }
-                        x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
+                v.envelopeValue[i] = env;
+                break;
+            }
+            case kindDcOffset: {
+                const float offset = r.dcOffset[m];
+                for (unsigned long n = 0; n < frames; ++n) x[n] = x[n] + offset;
+                break;
+            }
+            case kindPower: {
+                const float exponent = r.powerExponent[m];
+                const double e = static_cast<double>(std::fabs(exponent));
+                for (unsigned long n = 0; n < frames; ++n) {
+                    float y = 0.0f;
+                    if (x[n] > 0.0f) {
+                        y = static_cast<float>(std::pow(static_cast<double>(x[n]), e));
+                    } else if (x[n] < 0.0f) {
+                        y = static_cast<float>(std::pow(static_cast<double>(-x[n]), e));
+                        if (exponent >= 0.0f) y = -y;
                     }
-                    break;
+                    x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
                 }
-                case kindSampleHold: {
-                    const float t = r.timeSamples[m];
-                    float countdown = v.countdown[i];
-                    float held = v.heldValue[i];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        if (countdown < 0.5f) {
-                            held = x[n];
-                            countdown = t > 0.0f ? t : 0.0f;
-                        } else {
-                            countdown = countdown - 1.0f;
-                            x[n] = held;
-                        }
+                break;
+            }
+            case kindSampleHold: {
+                const float t = r.timeSamples[m];
+                float countdown = v.countdown[i];
+                float held = v.heldValue[i];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    if (countdown < 0.5f) {
+                        held = x[n];
+                        countdown = t > 0.0f ? t : 0.0f;
+                    } else {
+                        countdown = countdown - 1.0f;
+                        x[n] = held;
                     }
-                    v.countdown[i] = countdown;
-                    v.heldValue[i] = held;
-                    break;
                 }
-                case kindDelay: {
-                    float* s = delaySlice[m][c];
-                    if (s == nullptr) break;
-                    float d = r.timeSamples[m];
-                    if (!(d > 0.0f)) d = 0.0f;
-                    if (d > longestDelay) d = longestDelay;
-                    const std::int32_t wp = v.writePosition;
-                    std::int32_t w = wp;
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        s[w] = x[n];
-                        if (++w > sliceLength - 1) w = 0;
-                    }
-                    const std::int32_t start =
-                        qelref::truncToInt(static_cast<float>(wp) - d + sliceLengthFloat) & readMask;
-                    for (unsigned long n = 0; n < frames; ++n)
-                        x[n] = s[(start + static_cast<std::int32_t>(n)) & readMask];
-                    break;
+                v.countdown[i] = countdown;
+                v.heldValue[i] = held;
+                break;
+            }
+            case kindDelay: {
+                float* s = delaySlice[m][c];
+                if (s == nullptr) break;
+                float d = r.timeSamples[m];
+                if (!(d > 0.0f)) d = 0.0f;
+                if (d > longestDelay) d = longestDelay;
+                const std::int32_t wp = v.writePosition;
+                std::int32_t w = wp;
+                for (unsigned long n = 0; n < frames; ++n) {
+                    s[w] = x[n];
+                    if (++w > sliceLength - 1) w = 0;
                 }
-                case kindLowpass:
-                case kindHighpass:
-                case kindBandpass: {
-                    const std::uint16_t kind = r.moduleKind[m];
-                    const BlockFilter b = blockFilterCoefficients(kind, r.filterFrequency[m], r.filterQ[m], invSr);
-                    double* state = v.filterState[m];
-                    double y1 = state[c];
-                    double y2 = state[2 + c];
-                    for (unsigned long n = 0; n < frames; ++n) {
-                        const double y = b.a1 * y1 - b.a2 * y2 + b.g * static_cast<double>(x[n]);
-                        if (kind == kindLowpass)
-                            x[n] = static_cast<float>(0.5 * y);
-                        else if (kind == kindHighpass)
-                            x[n] = static_cast<float>(0.5 * (y + y2) - y1);
-                        else
-                            x[n] = static_cast<float>(2.0 * b.invQ * (y - y1));
-                        y2 = y1;
-                        y1 = y;
-                    }
-                    state[c] = y1;
-                    state[2 + c] = y2;
-                    if (kind == kindBandpass) {
-                        v.filterFreqMod[i] = 0.0f;
-                        v.filterQMod[i] = 0.0f;
-                    }
-                    break;
+                const std::int32_t start = qelref::truncToInt(static_cast<float>(wp) - d + sliceLengthFloat) & readMask;
+                for (unsigned long n = 0; n < frames; ++n) x[n] = s[(start + static_cast<std::int32_t>(n)) & readMask];
+                break;
+            }
+            case kindLowpass:
+            case kindHighpass:
+            case kindBandpass: {
+                const std::uint16_t kind = r.moduleKind[m];
+                const BlockFilter b = blockFilterCoefficients(kind, r.filterFrequency[m], r.filterQ[m], invSr);
+                double* state = v.filterState[m];
+                double y1 = state[c];
+                double y2 = state[2 + c];
+                for (unsigned long n = 0; n < frames; ++n) {
+                    const double y = b.a1 * y1 - b.a2 * y2 + b.g * static_cast<double>(x[n]);
+                    if (kind == kindLowpass)
+                        x[n] = static_cast<float>(0.5 * y);
+                    else if (kind == kindHighpass)
+                        x[n] = static_cast<float>(0.5 * (y + y2) - y1);
+                    else
+                        x[n] = static_cast<float>(2.0 * b.invQ * (y - y1));
+                    y2 = y1;
+                    y1 = y;
                 }
-                default:
-                    break;  // the copied input is the module's output
+                state[c] = y1;
+                state[2 + c] = y2;
+                if (kind == kindBandpass) {
+                    v.filterFreqMod[i] = 0.0f;
+                    v.filterQMod[i] = 0.0f;
+                }
+                break;
+            }
+            default:
+                break;  // the copied input is the module's output
             }
         }
     }

@@ -12,11 +12,10 @@
 #include <cstring>
 
 #include "tests/dsp/reference/ReferenceMath.h"
-#include "tests/dsp/reference/ReferenceRules.h"
 #include "tests/dsp/reference/ReferenceReset.h"
+#include "tests/dsp/reference/ReferenceRules.h"
 
 namespace qelref {
-
 
 namespace {
 
@@ -33,8 +32,7 @@ constexpr unsigned long kUnprimedFrames = 4096;
 constexpr std::int32_t kCoefReuseFrames = 160;
 
 inline bool isOscillatorSource(std::uint16_t s) {
-    return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth ||
-           s == sourceInternalLfo;
+    return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth || s == sourceInternalLfo;
 }
 
 // The time rules of the delay (length) and the sample-and-hold (reload) share how they read and empty the
@@ -99,8 +97,8 @@ bool ReferenceDsp::UpdateBufferSize(long maxFrames) {
     for (auto& pair : moduleBuffer)
         for (auto& buffer : pair) {
             std::free(buffer);
-            buffer = frames > 0 ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(frames)))
-                                : nullptr;
+            buffer =
+                frames > 0 ? static_cast<float*>(std::malloc(sizeof(float) * static_cast<size_t>(frames))) : nullptr;
             if (frames > 0 && buffer == nullptr) bufferSize = 0;
         }
     return true;
@@ -115,7 +113,7 @@ void ReferenceDsp::ClearBuffers() {
 }
 
 void ReferenceDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames,
-                              float sampleRate, bool replace) {
+                                   float sampleRate, bool replace) {
     if (settings == nullptr || values == nullptr || delayMemory == nullptr || pitchScratch == nullptr) return;
     if (inputs == nullptr || outputs == nullptr || channels < 1) return;
     // The running state holds two channels.
@@ -154,7 +152,7 @@ void ReferenceDsp::DoDSPProcessing(float** inputs, float** outputs, long channel
 }
 
 void ReferenceDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
-                          bool replace) {
+                               bool replace) {
     ourSettingsRecord& r = *settings;
     ReferenceValues& v = *values;
 
@@ -217,8 +215,7 @@ void ReferenceDsp::RenderBlock(float** inputs, float** outputs, int channels, un
                     if (v.audioInCount[i] != 0) {
                         const bool ownSignal =
                             r.moduleSource[m] != sourceNone && r.moduleSource[m] != sourceInternalLfo;
-                        sample = ownSignal ? (sample + v.audioInSum[i]) * inputNorm[m]
-                                           : v.audioInSum[i] * inputNorm[m];
+                        sample = ownSignal ? (sample + v.audioInSum[i]) * inputNorm[m] : v.audioInSum[i] * inputNorm[m];
                         v.audioInSum[i] = 0.0f;
                     }
                     if (r.gainModCount[m][c] != 0) {
@@ -279,24 +276,24 @@ void ReferenceDsp::ResetAfterNonFinite() {
 float ReferenceDsp::SourceStage(int m, int c, unsigned long frame, const Rate& rate) {
     const std::uint16_t source = settings->moduleSource[m];
     switch (source) {
-        case sourceLeftInput:
-        case sourceRightInput:
-        case sourceMonoInput:
-        case sourceStereoInput:
-            return moduleBuffer[m][c][frame];
-        case sourceSine:
-        case sourceTriangle:
-        case sourceSquare:
-        case sourceSawtooth:
-        case sourceInternalLfo:
-            return OscillatorStep(m, c, rate);
-        case sourceNoise: {
-            const std::int32_t r = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
-            return static_cast<float>(r) * 9.31322574615478515625e-10f;  // 2^-30
-        }
-        default:
-            // sourceNone, and values that name no source, start from silence.
-            return 0.0f;
+    case sourceLeftInput:
+    case sourceRightInput:
+    case sourceMonoInput:
+    case sourceStereoInput:
+        return moduleBuffer[m][c][frame];
+    case sourceSine:
+    case sourceTriangle:
+    case sourceSquare:
+    case sourceSawtooth:
+    case sourceInternalLfo:
+        return OscillatorStep(m, c, rate);
+    case sourceNoise: {
+        const std::int32_t r = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
+        return static_cast<float>(r) * 9.31322574615478515625e-10f;  // 2^-30
+    }
+    default:
+        // sourceNone, and values that name no source, start from silence.
+        return 0.0f;
     }
 }
 
@@ -324,8 +321,7 @@ float ReferenceDsp::OscillatorStep(int m, int c, const Rate& rate) {
         const float ratio = f / base;
         const double x = ratio != 0.0f ? static_cast<double>(ratio) : static_cast<double>(0.001f);
         const float step = r.quantizeStep[m];
-        const double n =
-            std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
+        const double n = std::nearbyint(static_cast<double>(12.0f / step) * (std::log(x) * 1.4426950216293335));
         const float e = static_cast<float>(static_cast<double>(step * 0.083333336f) * n);
         f = static_cast<float>(std::pow(2.0, static_cast<double>(e))) * base;
         currentOscFrequency = f;
@@ -363,30 +359,30 @@ float ReferenceDsp::OscillatorStep(int m, int c, const Rate& rate) {
 
     const bool smooth = r.oscFrequency[m] >= 20.0f;
     switch (r.moduleSource[m]) {
-        case sourceSine:
-            return std::sin(p);
-        case sourceTriangle:
-            if (p < kHalfPi) return p * kTwoOverPi;
-            if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
-            if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
-            return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
-        case sourceSquare:
-            if (!smooth) return p < kPi ? 1.0f : -1.0f;
-            if (p < 0.06283186f) return std::sin(p * 25.0f);
-            if (p < 3.0787609f) return 1.0f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            if (p >= 6.2203536f) return std::sin((p - kTwoPi) * 25.0f);
-            return -1.0f;
-        case sourceSawtooth:
-            if (!smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
-            if (p < 3.0787609f) return p * 0.324806f;
-            if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
-            return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
-        default:  // sourceInternalLfo: modulates the module's own time and puts out nothing
-            v.timeModRelative[i] = static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
-                                                      static_cast<double>(r.initialPhase[m]) *
-                                                          std::sin(static_cast<double>(p)));
-            return 0.0f;
+    case sourceSine:
+        return std::sin(p);
+    case sourceTriangle:
+        if (p < kHalfPi) return p * kTwoOverPi;
+        if (p < kPi) return (p - kHalfPi) * (-kTwoOverPi) + 1.0f;
+        if (p < kThreeHalfPi) return (kPi - p) * kTwoOverPi;
+        return (p - kThreeHalfPi - kHalfPi) * kTwoOverPi;
+    case sourceSquare:
+        if (!smooth) return p < kPi ? 1.0f : -1.0f;
+        if (p < 0.06283186f) return std::sin(p * 25.0f);
+        if (p < 3.0787609f) return 1.0f;
+        if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
+        if (p >= 6.2203536f) return std::sin((p - kTwoPi) * 25.0f);
+        return -1.0f;
+    case sourceSawtooth:
+        if (!smooth) return p < kPi ? p * kOneOverPi : (kTwoPi - p) * (-kOneOverPi);
+        if (p < 3.0787609f) return p * 0.324806f;
+        if (p < 3.2044246f) return std::sin((p - 3.2672563f) * 25.0f);
+        return -((p - 3.2044246f) * (-0.324806f) + 1.0f);
+    default:  // sourceInternalLfo: modulates the module's own time and puts out nothing
+        v.timeModRelative[i] =
+            static_cast<float>(static_cast<double>(v.timeModRelative[i]) +
+                               static_cast<double>(r.initialPhase[m]) * std::sin(static_cast<double>(p)));
+        return 0.0f;
     }
 }
 
@@ -395,33 +391,33 @@ float ReferenceDsp::KindStage(int m, int c, float sample, unsigned long frame, c
     ReferenceValues& v = *values;
     const int i = 2 * m + c;
     switch (r.moduleKind[m]) {
-        case kindEnvelopeFollower: {
-            const float a = std::fabs(sample);
-            v.envelopeValue[i] = r.envelopeDecay[m] * v.envelopeValue[i] + a;
-            float env = v.envelopeValue[i] * envelopeNorm[m];
-            const float t = r.envelopeThreshold[m];
-            if (t > std::fabs(env)) {
-                const float q = env / t;
-                env = t * (q * q) * (q * q);
-            }
-            return env + env - 1.0f;
+    case kindEnvelopeFollower: {
+        const float a = std::fabs(sample);
+        v.envelopeValue[i] = r.envelopeDecay[m] * v.envelopeValue[i] + a;
+        float env = v.envelopeValue[i] * envelopeNorm[m];
+        const float t = r.envelopeThreshold[m];
+        if (t > std::fabs(env)) {
+            const float q = env / t;
+            env = t * (q * q) * (q * q);
         }
-        case kindPitchTracker:
-            return PitchTrackerStage(m, c, sample, frame, rate, pitch);
-        case kindDcOffset:
-            return sample + r.dcOffset[m];
-        case kindPower:
-            return PowerStage(m, c, sample);
-        case kindDelay:
-            return DelayStage(m, c, sample);
-        case kindSampleHold:
-            return SampleHoldStage(m, c, sample);
-        case kindLowpass:
-        case kindHighpass:
-        case kindBandpass:
-            return FilterStage(m, c, sample, rate);
-        default:
-            return sample;
+        return env + env - 1.0f;
+    }
+    case kindPitchTracker:
+        return PitchTrackerStage(m, c, sample, frame, rate, pitch);
+    case kindDcOffset:
+        return sample + r.dcOffset[m];
+    case kindPower:
+        return PowerStage(m, c, sample);
+    case kindDelay:
+        return DelayStage(m, c, sample);
+    case kindSampleHold:
+        return SampleHoldStage(m, c, sample);
+    case kindLowpass:
+    case kindHighpass:
+    case kindBandpass:
+        return FilterStage(m, c, sample, rate);
+    default:
+        return sample;
     }
 }
 
@@ -512,8 +508,8 @@ float ReferenceDsp::FilterStage(int m, int c, float sample, const Rate& rate) {
     if (coefCountdown[m][c] > 0) {
         coefCountdown[m][c] -= 1;
     } else {
-        const float freq = (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) +
-                           v.filterFreqMod[i];
+        const float freq =
+            (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) + v.filterFreqMod[i];
         double fn = static_cast<double>(freq * rate.invSr);
         if (kind == kindBandpass && v.filterFreqAbs[i] != 60.0f) fn = fn + 1e-8;
         const double w = std::fabs(fn) * 3.1415927410125732;
@@ -647,8 +643,7 @@ std::int32_t firstMedian(const std::int32_t (&rows)[Rows][kNumModuleChannels], i
 
 }  // namespace
 
-float ReferenceDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate,
-                                 float& pitch) {
+float ReferenceDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch) {
     ourSettingsRecord& r = *settings;
     ReferenceValues& v = *values;
     const int i = 2 * m + c;
@@ -691,8 +686,8 @@ float ReferenceDsp::PitchTrackerStage(int m, int c, float sample, unsigned long 
         smoothed[1][i] = smoothed[0][i];
         smoothed[0][i] = median3;
 
-        const std::int64_t sum = static_cast<std::int64_t>(smoothed[0][i]) + 2 * static_cast<std::int64_t>(smoothed[1][i]) +
-                                 smoothed[2][i];
+        const std::int64_t sum =
+            static_cast<std::int64_t>(smoothed[0][i]) + 2 * static_cast<std::int64_t>(smoothed[1][i]) + smoothed[2][i];
         const float a = static_cast<float>(sum) * 0.25f;
         pitch = a == 0.0f ? kFallbackPitch : rate.sr / a;
         if (primed == 0 && frame < kUnprimedFrames) pitch = kFallbackPitch;
@@ -739,62 +734,62 @@ void ReferenceDsp::SendSlot(int m, int c, int k, float sample, float pitch, cons
     const int j = 2 * t + c;
     const bool tracker = r.moduleKind[m] == kindPitchTracker;
     switch (r.modType[m][k]) {
-        case modAmplitude: {
-            const float g = a * sample * 0.5f + 0.5f;
-            v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
-            r.gainModCount[t][c] += 1;
-            break;
+    case modAmplitude: {
+        const float g = a * sample * 0.5f + 0.5f;
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
+        r.gainModCount[t][c] += 1;
+        break;
+    }
+    case modRing:
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
+        r.gainModCount[t][c] += 1;
+        break;
+    case modAudioInput:
+        v.audioInSum[j] += a * sample;
+        break;
+    case modPan:
+        v.panMod[j] += a * sample;
+        break;
+    case modFrequency:
+        if (tracker) {
+            v.oscFreqAbs[j] += a * pitch;
+            r.oscFreqAbsCount[t][c] += 1;
+        } else {
+            v.oscFreqMod[j] += a * sample * r.oscFrequency[t];
         }
-        case modRing:
-            v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
-            r.gainModCount[t][c] += 1;
-            break;
-        case modAudioInput:
-            v.audioInSum[j] += a * sample;
-            break;
-        case modPan:
-            v.panMod[j] += a * sample;
-            break;
-        case modFrequency:
-            if (tracker) {
-                v.oscFreqAbs[j] += a * pitch;
-                r.oscFreqAbsCount[t][c] += 1;
-            } else {
-                v.oscFreqMod[j] += a * sample * r.oscFrequency[t];
-            }
-            break;
-        case modDelayTime:
-        case modHoldTime:
-            if (!tracker)
-                v.timeModRelative[j] += a * sample;
-            else if (pitch != 0.0f)
-                v.timeModAbsolute[j] += a * rate.sr / pitch;
-            break;
-        case modSkew:
-            v.skewMod[j] += a * sample;
-            break;
-        case modPower:
-            v.powerMod[j] += a * sample;
-            break;
-        case modFilterFrequency:
-            if (tracker) {
-                v.filterFreqAbs[j] += a * pitch;
-                r.filterFreqAbsCount[t][c] += 1;
-            } else {
-                v.filterFreqMod[j] += a * sample * r.filterFrequency[t];
-            }
-            break;
-        case modFilterQ:
-            v.filterQMod[j] += a * sample * r.filterQ[t];
-            break;
-        case modSlot0Amount:
-            v.modAmountMod[j][0] += a * sample;
-            break;
-        case modSlot1Amount:
-            v.modAmountMod[j][1] += a * sample;
-            break;
-        default:
-            break;
+        break;
+    case modDelayTime:
+    case modHoldTime:
+        if (!tracker)
+            v.timeModRelative[j] += a * sample;
+        else if (pitch != 0.0f)
+            v.timeModAbsolute[j] += a * rate.sr / pitch;
+        break;
+    case modSkew:
+        v.skewMod[j] += a * sample;
+        break;
+    case modPower:
+        v.powerMod[j] += a * sample;
+        break;
+    case modFilterFrequency:
+        if (tracker) {
+            v.filterFreqAbs[j] += a * pitch;
+            r.filterFreqAbsCount[t][c] += 1;
+        } else {
+            v.filterFreqMod[j] += a * sample * r.filterFrequency[t];
+        }
+        break;
+    case modFilterQ:
+        v.filterQMod[j] += a * sample * r.filterQ[t];
+        break;
+    case modSlot0Amount:
+        v.modAmountMod[j][0] += a * sample;
+        break;
+    case modSlot1Amount:
+        v.modAmountMod[j][1] += a * sample;
+        break;
+    default:
+        break;
     }
 }
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 
 #include "record/SettingsRecord.h"
-#include "tests/dsp/reference/ReferenceValues.h"
 #include "tests/dsp/reference/ReferenceNoise.h"
+#include "tests/dsp/reference/ReferenceValues.h"
 
 namespace qelref {
 
@@ -117,7 +117,7 @@ private:
     void OutputStage(int m, int c, float sample, int channels);
     void ResetAfterNonFinite();
 
-    long requestedFrames = 0;   // the block size last passed to UpdateBufferSize
+    long requestedFrames = 0;  // the block size last passed to UpdateBufferSize
     ReferenceNoise noise;
     std::int32_t readMask = 0;  // delayMask kept inside the slice length, for every read of a slice
     bool nonFiniteReset = false;

@@ -10,12 +10,11 @@
 namespace {
 
 std::vector<std::vector<std::string>> started;
-int missingUntil = 0; // the first programs tried are "not installed"
+int missingUntil = 0;  // the first programs tried are "not installed"
 
 int recordingSpawner(const char* const argv[]) {
     std::vector<std::string> args;
-    for (const char* const* a = argv; *a; ++a)
-        args.emplace_back(*a);
+    for (const char* const* a = argv; *a; ++a) args.emplace_back(*a);
     started.push_back(args);
     return static_cast<int>(started.size()) <= missingUntil ? ENOENT : 0;
 }
@@ -34,7 +33,12 @@ TEST_F(CautionAlert, StartsADialogWithTheTextsAsOneArgument) {
     const char* explanation = "Try quitting another running app; \"$(rm -rf ~)\" stays text.";
     EXPECT_EQ(ShowCautionAlert(message, explanation), 0);
     ASSERT_EQ(started.size(), 1u);
-    const std::vector<std::string> expected{"zenity", "--warning", "--no-markup", "--title", "Qelvane", "--text",
+    const std::vector<std::string> expected{"zenity",
+                                            "--warning",
+                                            "--no-markup",
+                                            "--title",
+                                            "Qelvane",
+                                            "--text",
                                             std::string(message) + "\n\n" + explanation};
     EXPECT_EQ(started[0], expected);
 }
@@ -54,4 +58,4 @@ TEST_F(CautionAlert, FallsBackToTheNextDialogProgramAndReportsWhenNoneExists) {
     EXPECT_EQ(started[2].back(), "\n\n");
 }
 
-} // namespace
+}  // namespace

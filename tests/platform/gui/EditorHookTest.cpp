@@ -12,8 +12,7 @@ namespace {
 std::vector<std::int32_t> hostCalls;
 
 std::intptr_t recordingHost(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t, void*, float) {
-    if (opcode == audioMasterBeginEdit || opcode == audioMasterEndEdit)
-        hostCalls.push_back(opcode * 100000 + index);
+    if (opcode == audioMasterBeginEdit || opcode == audioMasterEndEdit) hostCalls.push_back(opcode * 100000 + index);
     return opcode == audioMasterVersion ? 2400 : 0;
 }
 
@@ -73,14 +72,14 @@ TEST(EditorHook, OpcodesReachTheEditorAndEditsReachTheHostForSliderParameters) {
     editor->getFrame()->endEdit(3);
     editor->getFrame()->beginEdit(33337);
     editor->getFrame()->endEdit(33337);
-    editor->getFrame()->beginEdit(4294967296L + 2); // a tag beyond 32 bits must not wrap into a parameter
+    editor->getFrame()->beginEdit(4294967296L + 2);  // a tag beyond 32 bits must not wrap into a parameter
     const std::vector<std::int32_t> expected{audioMasterBeginEdit * 100000 + 3, audioMasterEndEdit * 100000 + 3};
     EXPECT_EQ(hostCalls, expected);
 
     a->dispatcher(a, effEditClose, 0, 0, nullptr, 0);
     EXPECT_EQ(editor->getFrame(), nullptr);
     EXPECT_FALSE(editor->isOpen());
-    a->dispatcher(a, effClose, 0, 0, nullptr, 0); // deletes the effect and its editor
+    a->dispatcher(a, effClose, 0, 0, nullptr, 0);  // deletes the effect and its editor
 }
 
-} // namespace
+}  // namespace

@@ -67,7 +67,8 @@ TEST(Bitmap, EveryPictureOfTheEditorIsEmbedded) {
     CBitmap background(128);
     EXPECT_EQ(background.getWidth(), 640);
     EXPECT_EQ(background.getHeight(), 420);
-    for (long id : {128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 150}) {
+    for (long id :
+         {128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 150}) {
         CBitmap b(id);
         EXPECT_GT(b.getWidth(), 0) << id;
         EXPECT_GT(b.getHeight(), 0) << id;
@@ -82,8 +83,7 @@ TEST(Bitmap, DrawsThePartAtTheOffset) {
     COffscreenContext part(nullptr, 20, 20);
     background.draw(&part, CRect(0, 0, 20, 20), CPoint(60, 30));
     for (long y = 0; y < 20; y += 7)
-        for (long x = 0; x < 20; x += 7)
-            EXPECT_EQ(part.getPixel(x, y), whole.getPixel(60 + x, 30 + y));
+        for (long x = 0; x < 20; x += 7) EXPECT_EQ(part.getPixel(x, y), whole.getPixel(60 + x, 30 + y));
 }
 
 TEST(DrawContext, FillsFramesAndMeasuresText) {
@@ -145,7 +145,7 @@ TEST(Control, DirtyTrackingAgainstTheLastDrawnValue) {
     EXPECT_FALSE(c.isDirty()) << "a new control is clean";
     c.setValue(0.25f);
     EXPECT_TRUE(c.isDirty());
-    c.setDirty(false); // as draw does
+    c.setDirty(false);  // as draw does
     EXPECT_FALSE(c.isDirty());
     EXPECT_EQ(c.getOldValue(), 0.25f);
     c.setValue(0.25f);
@@ -172,13 +172,13 @@ TEST_F(FrameFixture, IdleRedrawsOnlyDirtyViewsAndRecordsNothingOnOtherCalls) {
     EXPECT_EQ(b->draws, 1);
     frame->doIdleStuff();
     EXPECT_EQ(a->draws, 1) << "nothing dirty, nothing drawn";
-    b->setValue(0.7f); // what another thread may do: records only
+    b->setValue(0.7f);  // what another thread may do: records only
     EXPECT_EQ(b->draws, 1);
     frame->doIdleStuff();
     EXPECT_EQ(a->draws, 1);
     EXPECT_EQ(b->draws, 2);
     EXPECT_FALSE(b->isDirty());
-    frame->invalidRect(CRect(15, 15, 16, 16)); // an expose
+    frame->invalidRect(CRect(15, 15, 16, 16));  // an expose
     frame->doIdleStuff();
     EXPECT_EQ(a->draws, 2);
     EXPECT_EQ(b->draws, 2);
@@ -254,10 +254,12 @@ TEST_F(FrameFixture, KickButtonPressTrackingWithBeginAndEndEdit) {
 
     // Press inside, leave, come back, release: value 1, 0, 1 while held, then 0 at the end.
     click(CPoint(255, 110), kLButton,
-          {{CPoint(256, 111), kLButton}, {CPoint(300, 200), kLButton}, {CPoint(255, 112), kLButton},
+          {{CPoint(256, 111), kLButton},
+           {CPoint(300, 200), kLButton},
+           {CPoint(255, 112), kLButton},
            {CPoint(255, 112), 0}});
-    const EventLog expected{"begin 33335",     "value 33335 1", "value 33335 0", "value 33335 1",
-                            "value 33335 0",   "end 33335"};
+    const EventLog expected{"begin 33335",   "value 33335 1", "value 33335 0",
+                            "value 33335 1", "value 33335 0", "end 33335"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(kick->getValue(), 0.f);
 
@@ -312,11 +314,15 @@ struct SliderFixture : FrameFixture {
 
 TEST_F(SliderFixture, DragKeepsTheGrabAndShiftMovesATenth) {
     make(kBottom);
-    const long y = handleCentre(0.5f, false) + 3; // a few pixels off the centre line
+    const long y = handleCentre(0.5f, false) + 3;  // a few pixels off the centre line
     click(CPoint(290, y), kLButton,
-          {{CPoint(290, y), kLButton}, {CPoint(290, y - 10), kLButton}, {CPoint(290, y - 10), kLButton | kShift},
-           {CPoint(290, y - 30), kLButton | kShift}, {CPoint(290, y - 30), kLButton},
-           {CPoint(290, y - 40), kLButton}, {CPoint(290, y - 40), 0}});
+          {{CPoint(290, y), kLButton},
+           {CPoint(290, y - 10), kLButton},
+           {CPoint(290, y - 10), kLButton | kShift},
+           {CPoint(290, y - 30), kLButton | kShift},
+           {CPoint(290, y - 30), kLButton},
+           {CPoint(290, y - 40), kLButton},
+           {CPoint(290, y - 40), 0}});
     EXPECT_NEAR(slider->getValue(), 0.5f + 0.10f + 0.02f + 0.10f, 1e-5f);
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log.front(), "begin 2");
@@ -328,7 +334,7 @@ TEST_F(SliderFixture, DragKeepsTheGrabAndShiftMovesATenth) {
 }
 
 TEST_F(SliderFixture, DragClampsAndFollowsTheOrientation) {
-    make(kTop); // value 0 at the top: moving down raises the value
+    make(kTop);  // value 0 at the top: moving down raises the value
     const long y = handleCentre(0.5f, true);
     click(CPoint(290, y), kLButton, {{CPoint(290, y + 20), kLButton}, {CPoint(290, y + 500), kLButton}});
     EXPECT_EQ(slider->getValue(), 1.f);
@@ -360,7 +366,7 @@ TEST_F(SliderFixture, HandleIsDrawnWhereTheValueSays) {
         COffscreenContext shot(frame.get(), 640, 420, kBlackCColor);
         slider->draw(&shot);
         const long top = 82 + std::max(8L, static_cast<long>((1.f - v) * 100.f));
-        EXPECT_EQ(shot.getPixel(298, top + 9), handleAlone.getPixel(20, 9)) << v; // the handle's centre line
+        EXPECT_EQ(shot.getPixel(298, top + 9), handleAlone.getPixel(20, 9)) << v;  // the handle's centre line
         EXPECT_FALSE(slider->isDirty());
     }
 }
@@ -399,7 +405,7 @@ TEST_F(FrameFixture, SplashScreenShowsAsModalViewAndAnyClickHidesIt) {
     frame->draw(&shot);
     EXPECT_EQ(shot.getPixel(310, 210), about.getPixel(110, 80)) << "the picture lies over the other views";
 
-    click(CPoint(600, 400), kLButton); // outside the picture: still the modal view's click
+    click(CPoint(600, 400), kLButton);  // outside the picture: still the modal view's click
     EXPECT_EQ(other->clicks, 0);
     EXPECT_EQ(splash->getValue(), 0.f);
     EXPECT_EQ(frame->getModalView(), nullptr);
@@ -437,8 +443,7 @@ TEST_F(FrameFixture, SnapshotWritesThePictureOfTheFrame) {
 
 TEST(MacRoman, EveryByteSurvivesTheRoundTrip) {
     std::string all;
-    for (int b = 1; b < 256; ++b)
-        all += static_cast<char>(b);
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     const std::string utf8 = macRomanToUtf8(all);
     EXPECT_GT(utf8.size(), all.size());
     EXPECT_EQ(utf8ToMacRoman(utf8), all);
@@ -449,22 +454,29 @@ TEST(MacRoman, KnownCharactersAndWhatHasNoForm) {
         const char* macRoman;
         const char* utf8;
     } cases[] = {
-        {"\x80", "\xC3\x84"},          // Ä
-        {"\x8E", "\xC3\xA9"},          // é
-        {"\xA5", "\xE2\x80\xA2"},      // •
-        {"\xC9", "\xE2\x80\xA6"},      // …
-        {"\xDB", "\xE2\x82\xAC"},      // €
-        {"\xF0", "\xEF\xA3\xBF"},      // the Apple logo (private use)
+        {"\x80", "\xC3\x84"},      // Ä
+        {"\x8E", "\xC3\xA9"},      // é
+        {"\xA5", "\xE2\x80\xA2"},  // •
+        {"\xC9", "\xE2\x80\xA6"},  // …
+        {"\xDB", "\xE2\x82\xAC"},  // €
+        {"\xF0", "\xEF\xA3\xBF"},  // the Apple logo (private use)
         {"Hz", "Hz"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(macRomanToUtf8(c.macRoman), c.utf8) << c.macRoman;
         EXPECT_EQ(utf8ToMacRoman(c.utf8), c.macRoman) << c.utf8;
     }
-    EXPECT_EQ(unicodeToMacRoman(0x4E2D), -1); // 中
-    EXPECT_EQ(utf8ToMacRoman("a\xE4\xB8\xAD" "b"), "ab") << "characters without a Mac Roman form are dropped";
-    EXPECT_EQ(utf8ToMacRoman("a\xC3" "b\xFF" "c\xC0\x80"), "abc") << "malformed and overlong bytes are dropped";
+    EXPECT_EQ(unicodeToMacRoman(0x4E2D), -1);  // 中
+    EXPECT_EQ(utf8ToMacRoman("a\xE4\xB8\xAD"
+                             "b"),
+              "ab")
+        << "characters without a Mac Roman form are dropped";
+    EXPECT_EQ(utf8ToMacRoman("a\xC3"
+                             "b\xFF"
+                             "c\xC0\x80"),
+              "abc")
+        << "malformed and overlong bytes are dropped";
     EXPECT_EQ(utf8ToMacRoman("x\xE2\x82"), "x") << "a character cut off at the end is dropped";
 }
 
-} // namespace
+}  // namespace

@@ -110,7 +110,7 @@ TEST_F(TextEditFixture, EscapeCancelsAndTabAndClickOutsideCommit) {
 
     click(CPoint(280, 60), kLButton);
     type(U"2");
-    click(CPoint(10, 400), kLButton); // a click anywhere else ends the edit
+    click(CPoint(10, 400), kLButton);  // a click anywhere else ends the edit
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(text(), "0.50012");
     EXPECT_EQ(listener.calls, 2);
@@ -130,8 +130,10 @@ TEST_F(TextEditFixture, DoubleClickStyleNeedsADoubleClick) {
 TEST_F(TextEditFixture, TypedCharactersBecomeMacRomanAndTheLengthIsLimited) {
     click(CPoint(280, 60), kLButton);
     key(kVirtHome);
-    type(U"\u00e9\u2022\u4e2d"); // é and • have Mac Roman forms, 中 has none
-    EXPECT_EQ(field->getEditText(), "\x8E\xA5" "0.500");
+    type(U"\u00e9\u2022\u4e2d");  // é and • have Mac Roman forms, 中 has none
+    EXPECT_EQ(field->getEditText(),
+              "\x8E\xA5"
+              "0.500");
     type(std::u32string(300, U'a'));
     EXPECT_EQ(field->getEditText().size(), 255u);
     key(kVirtEnter);
@@ -164,9 +166,8 @@ TEST_F(TextEditFixture, AnEditingFieldDrawsItsTypedTextAndCaret) {
     frame->draw(&after);
     int changed = 0;
     for (long y = 56; y < 76; ++y)
-        for (long x = 272; x < 324; ++x)
-            changed += !(before.getPixel(x, y) == after.getPixel(x, y));
+        for (long x = 272; x < 324; ++x) changed += !(before.getPixel(x, y) == after.getPixel(x, y));
     EXPECT_GT(changed, 20);
 }
 
-} // namespace
+}  // namespace

@@ -33,30 +33,25 @@ struct HostWindow : ::testing::Test {
 
     void SetUp() override {
         const char* name = std::getenv("DISPLAY");
-        if (!name || !*name)
-            GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
+        if (!name || !*name) GTEST_SKIP() << "no DISPLAY (run under xvfb-run)";
         display = XOpenDisplay(nullptr);
-        if (!display)
-            GTEST_SKIP() << "cannot open the display " << name;
+        if (!display) GTEST_SKIP() << "cannot open the display " << name;
         int event, error, major, minor;
-        if (!XTestQueryExtension(display, &event, &error, &major, &minor))
-            GTEST_SKIP() << "the display has no XTest";
+        if (!XTestQueryExtension(display, &event, &error, &major, &minor)) GTEST_SKIP() << "the display has no XTest";
         // The host's window, at the top left of the screen as a plain X server (no window manager) leaves it.
         parent = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 640, 420, 0, 0, 0);
         XSelectInput(display, parent, StructureNotifyMask);
         XMapWindow(display, parent);
         for (XEvent e;;) {
             XNextEvent(display, &e);
-            if (e.type == MapNotify)
-                break;
+            if (e.type == MapNotify) break;
         }
     }
     void TearDown() override {
         editor.setFrame(nullptr);
         frame.reset();
         if (display) {
-            if (parent)
-                XDestroyWindow(display, parent);
+            if (parent) XDestroyWindow(display, parent);
             XCloseDisplay(display);
         }
     }
@@ -66,8 +61,7 @@ struct HostWindow : ::testing::Test {
         for (int i = 0; i < 200; ++i) {
             frame->idle();
             XSync(display, False);
-            if (done())
-                return true;
+            if (done()) return true;
             usleep(10000);
         }
         return false;
@@ -101,9 +95,9 @@ struct HostWindow : ::testing::Test {
         const int want[3] = {c.red, c.green, c.blue};
         for (int i = 0; i < 3; ++i)
             if (std::abs(got[i] - want[i]) > tolerance)
-                return ::testing::AssertionFailure() << "at " << x << "," << y << " the window shows " << got[0] << ","
-                                                     << got[1] << "," << got[2] << " instead of " << want[0] << ","
-                                                     << want[1] << "," << want[2];
+                return ::testing::AssertionFailure()
+                       << "at " << x << "," << y << " the window shows " << got[0] << "," << got[1] << "," << got[2]
+                       << " instead of " << want[0] << "," << want[1] << "," << want[2];
         return ::testing::AssertionSuccess();
     }
 };
@@ -119,8 +113,7 @@ TEST_F(HostWindow, FrameOpensInsideTheHostWindowReactsToAClickAndShowsTheArt) {
     unsigned count = 0;
     XQueryTree(display, parent, &root, &parentOfChild, &children, &count);
     EXPECT_EQ(count, 1u) << "one child window of ours inside the host's window";
-    if (children)
-        XFree(children);
+    if (children) XFree(children);
 
     auto* background = new CBitmap(128);
     frame->setBackground(background);
@@ -198,8 +191,8 @@ TEST_F(HostWindow, PointerKeysAndModifiersAreMappedOntoTheToolkit) {
     frame->addView(field);
     auto* handle = new CBitmap(131);
     auto* back = new CBitmap(129);
-    auto* slider = new CVerticalSlider(CRect(278, 82, 318, 268), &listener, 2, 90, 190, handle, back, CPoint(0, 0),
-                                       kBottom);
+    auto* slider =
+        new CVerticalSlider(CRect(278, 82, 318, 268), &listener, 2, 90, 190, handle, back, CPoint(0, 0), kBottom);
     handle->forget();
     back->forget();
     slider->setValue(0.5f);
@@ -298,7 +291,7 @@ TEST_F(HostWindow, AHostThatDestroysItsWindowFirstDoesNotTakeUsDown) {
     XSync(display, False);
     frame->setDirty(true);
     ASSERT_TRUE(pumpUntil([&] { return !frame->isOpen(); }));
-    frame.reset(); // closing after the window is gone must not raise a fatal X error
+    frame.reset();  // closing after the window is gone must not raise a fatal X error
 }
 
-} // namespace
+}  // namespace

@@ -34,12 +34,14 @@ TEST(FMPrograms, FillTheirCategoryRowUnderTheirNames) {
 TEST(FMPrograms, KeepTheBlanksOfTheirDescriptions) {
     const TextCase cases[] = {
         {123, "The negative modulation depth makes the sawtooth wave  slide down instead of up."},
-        {124, "Sine wave FM controls the delay time, resulting in  FM-like effects being applied to the source "
-              "signal."},
+        {124,
+         "Sine wave FM controls the delay time, resulting in  FM-like effects being applied to the source "
+         "signal."},
         {125, "Simple FM effect"},
         {126, "Raising the output to the 2nd power (adjusted for sign)  gives the sine wave some higher harmonics."},
-        {127, "Mod Depth controls the musical interval produced by the square LFO. (For a major 3rd interval, "
-              "square root of 5/4 yields 1.095 -> 9.5% mod.)"},
+        {127,
+         "Mod Depth controls the musical interval produced by the square LFO. (For a major 3rd interval, "
+         "square root of 5/4 yields 1.095 -> 9.5% mod.)"},
         {128, "Two-tone siren, with a sine pulse wave."},
     };
     expectDescriptions(bank(), cases);
@@ -72,41 +74,27 @@ TEST(FMPrograms, EnableTheModulesOfTheirTablesOnly) {
 TEST(FMPrograms, HoldTheModuleSettingsOfTheirSheets) {
     using R = ourSettingsRecord;
     const SettingCase cases[] = {
-        {123, 0, &R::oscFrequency, 2.6999998f},
-        {123, 0, &R::initialPhase, 3.1415927f},
-        {123, 1, &R::oscFrequency, 750},
-        {123, 1, &R::initialPhase, 0},
-        {124, 1, &R::oscFrequency, 3.5f},
-        {124, 2, &R::oscFrequency, 65.5f},
-        {124, 4, &R::timeSamples, 13230.001f},
-        {125, 0, &R::oscFrequency, 17.32391f},
-        {125, 1, &R::oscFrequency, 1108.7303f},
-        {126, 0, &R::oscFrequency, 2.6999998f},
-        {126, 1, &R::oscFrequency, 750},
-        {126, 1, &R::powerExponent, 2},
-        {127, 0, &R::oscFrequency, 10},
-        {127, 1, &R::oscFrequency, 1000},
-        {128, 0, &R::oscFrequency, 1.1999999f},
-        {128, 0, &R::initialPhase, 0},
-        {128, 1, &R::oscFrequency, 700},
-        {128, 1, &R::powerExponent, 2},
+        {123, 0, &R::oscFrequency, 2.6999998f}, {123, 0, &R::initialPhase, 3.1415927f},
+        {123, 1, &R::oscFrequency, 750},        {123, 1, &R::initialPhase, 0},
+        {124, 1, &R::oscFrequency, 3.5f},       {124, 2, &R::oscFrequency, 65.5f},
+        {124, 4, &R::timeSamples, 13230.001f},  {125, 0, &R::oscFrequency, 17.32391f},
+        {125, 1, &R::oscFrequency, 1108.7303f}, {126, 0, &R::oscFrequency, 2.6999998f},
+        {126, 1, &R::oscFrequency, 750},        {126, 1, &R::powerExponent, 2},
+        {127, 0, &R::oscFrequency, 10},         {127, 1, &R::oscFrequency, 1000},
+        {128, 0, &R::oscFrequency, 1.1999999f}, {128, 0, &R::initialPhase, 0},
+        {128, 1, &R::oscFrequency, 700},        {128, 1, &R::powerExponent, 2},
     };
     expectSettings(bank(), cases);
 }
 
 TEST(FMPrograms, HoldTheSlotsOfTheirSheets) {
     const SlotCase cases[] = {
-        {123, 0, 0, modFrequency, 1, -0.21f},   // negative: each sweep falls
-        {123, 0, 1, modNone, kNoTarget, 0},
-        {123, 1, 0, modNone, kNoTarget, 0},
-        {124, 1, 0, modFrequency, 2, 0.75f},
-        {124, 2, 0, modDelayTime, 4, 0.001f},
-        {124, 4, 0, modNone, kNoTarget, 0},
-        {124, 4, 1, modNone, kNoTarget, 0},
-        {125, 0, 0, modFrequency, 1, 0.35f},
-        {126, 0, 0, modFrequency, 1, 0.21f},
-        {127, 0, 0, modFrequency, 1, 0.0954f},
-        {128, 0, 0, modFrequency, 1, 0.13f},
+        {123, 0, 0, modFrequency, 1, -0.21f},  // negative: each sweep falls
+        {123, 0, 1, modNone, kNoTarget, 0},    {123, 1, 0, modNone, kNoTarget, 0},
+        {124, 1, 0, modFrequency, 2, 0.75f},   {124, 2, 0, modDelayTime, 4, 0.001f},
+        {124, 4, 0, modNone, kNoTarget, 0},    {124, 4, 1, modNone, kNoTarget, 0},
+        {125, 0, 0, modFrequency, 1, 0.35f},   {126, 0, 0, modFrequency, 1, 0.21f},
+        {127, 0, 0, modFrequency, 1, 0.0954f}, {128, 0, 0, modFrequency, 1, 0.13f},
         {128, 1, 1, modNone, kNoTarget, 0},
     };
     expectSlots(bank(), cases);

@@ -28,15 +28,27 @@ const Bank& bank() {
 }
 
 const char* const kFilterUtilityNames[] = {
-    "Bandpass",          "Cardboard Tube", "DC Offset Filter",     "Highpass",          "Lowpass",
-    "Notch Filter",      "Phone Bandwidth", "Pseudo-Stereo",       "Simple Graphic EQ", "SimpleNoiseReduction",
-    "SingleEndNoiseRed", "Swept 4Pole Lowpass", "Swept Bandpass",  "Swept Lowpass",     "Vocal Pop Remover",
+    "Bandpass",          "Cardboard Tube",      "DC Offset Filter", "Highpass",          "Lowpass",
+    "Notch Filter",      "Phone Bandwidth",     "Pseudo-Stereo",    "Simple Graphic EQ", "SimpleNoiseReduction",
+    "SingleEndNoiseRed", "Swept 4Pole Lowpass", "Swept Bandpass",   "Swept Lowpass",     "Vocal Pop Remover",
     "Whisper",           "Wind Noise Filter",
 };
 const char* const kFlangerNames[] = {
-    "Echo+Flange", "EnvFol->ExtFlangeEcho", "ExtremeFlange+Echo", "ExtrFlange+EchoExpl", "Flange+Echo",
-    "Flange1",     "Flange2",               "FlangeVerb",         "Yorl Flangers",       "Random Flange",
-    "Submarine",   "Tape Flange",           "Thru-Zero Flange",   "VocalFlange",         "2 to 1 Flange",
+    "Echo+Flange",
+    "EnvFol->ExtFlangeEcho",
+    "ExtremeFlange+Echo",
+    "ExtrFlange+EchoExpl",
+    "Flange+Echo",
+    "Flange1",
+    "Flange2",
+    "FlangeVerb",
+    "Yorl Flangers",
+    "Random Flange",
+    "Submarine",
+    "Tape Flange",
+    "Thru-Zero Flange",
+    "VocalFlange",
+    "2 to 1 Flange",
 };
 
 TEST(FilterUtilities, TheCategoryRowAndTheProgramNamesAreTheSheets) {
@@ -159,7 +171,7 @@ TEST(FilterUtilitiesAndFlanger, ModulesHoldTheSettingsTheirSheetsGive) {
 TEST(FilterUtilitiesAndFlanger, SlotsHoldTheirTypeTargetAndAmount) {
     const SlotCase cases[] = {
         {92, 0, 0, modAudioInput, 2, 1},
-        {92, 0, 1, modNone, 0, 0},  // a dash: the cleared target and amount
+        {92, 0, 1, modNone, 0, 0},         // a dash: the cleared target and amount
         {92, 1, 0, modAudioInput, 2, -1},  // slider 1 stands at -99.96
         {92, 2, 1, modAudioInput, 6, 1},
         {93, 1, 0, modAudioInput, 2, 2},
@@ -209,16 +221,46 @@ TEST(FilterUtilitiesAndFlanger, SlidersHoldTheirLabelRangeValueAndTargets) {
         {92, 1, "Feedback", -120, 0, -99.96f, {{56, 1}}},
         {93, 0, "Cutoff Freq hz", 10, 100, 10, {{21, 1}, {51, 1}, {81, 1}}},
         {93, 1, "Filter Q slope", 1, 2, 1, {{22, 1}, {52, 1}}},
-        {96, 1, "Notch Q", 1, 2, 0.956f,  // below its own range
+        {96,
+         1,
+         "Notch Q",
+         1,
+         2,
+         0.956f,  // below its own range
          {{22, 1}, {52, 1}, {82, 1}, {142, 1}, {172, 1}, {202, 1}, {112, 1}, {232, 1}}},
-        {96, 2, "Feedfwd Gain", 0, 300, 250,
-         {{26, 1}, {29, 1}, {56, 1}, {59, 1}, {86, 1}, {89, 1}, {146, 1}, {149, 1}, {176, 1}, {179, 1}, {116, 1},
+        {96,
+         2,
+         "Feedfwd Gain",
+         0,
+         300,
+         250,
+         {{26, 1},
+          {29, 1},
+          {56, 1},
+          {59, 1},
+          {86, 1},
+          {89, 1},
+          {146, 1},
+          {149, 1},
+          {176, 1},
+          {179, 1},
+          {116, 1},
           {119, 1}}},
         {97, 1, "Lowpass Freq Hz", 100, 5000, 2400, {{81, 1}}},
         {97, 3, "Q Slope", 1, 4, 2.002f, {{22, 1}, {82, 0.75f}, {52, 0.5f}}},
-        {98, 0, "Lowest Band Hz", 4, 120, 100,
+        {98,
+         0,
+         "Lowest Band Hz",
+         4,
+         120,
+         100,
          {{21, 1}, {51, 2}, {81, 4}, {111, 8}, {141, 16}, {171, 32}, {201, 64}, {231, 128}}},
-        {98, 2, "Output Volume", 0, 300, 140,
+        {98,
+         2,
+         "Output Volume",
+         0,
+         300,
+         140,
          {{33, 1}, {64, 1}, {93, 1}, {124, 1}, {153, 1}, {184, 1}, {213, 1}, {244, 1}}},
         {99, 4, "1.6 kHz level", 0, 400, 160, {{153, 1}, {154, 1}}},
         {99, 5, "3.2 kHz & above", 0, 400, 160, {{183, 1}, {184, 1}, {213, 1}, {214, 1}, {243, 1}, {244, 1}}},
@@ -241,7 +283,12 @@ TEST(FilterUtilitiesAndFlanger, SlidersHoldTheirLabelRangeValueAndTargets) {
         {112, 2, "Flange Feedback", 0, 120, 110.04f, {{56, 1}, {86, 1}}},
         {114, 0, "Flange Rate hz", 0.03f, 1, 0.25f, {{16, 1}}},
         {115, 3, "Long Delay ms", 0, 100, 61, {{171, 1}, {141, 1.2295082f}, {201, 1.295082f}}},
-        {115, 4, "Wet Mix", 0, 500, 380,
+        {115,
+         4,
+         "Wet Mix",
+         0,
+         500,
+         380,
          {{93, 1}, {94, 1}, {153, 1}, {154, 1}, {183, 1}, {184, 1}, {213, 1}, {214, 1}}},
         {116, 3, "EnvFol Time ms", 5, 120, 60, {{141, 1}}},
         {117, 2, "DelayMod Depth", 0, 4000, 1500, {{146, 1}}},
@@ -259,9 +306,9 @@ TEST(FilterUtilitiesAndFlanger, SlidersHoldTheirLabelRangeValueAndTargets) {
 
 TEST(FilterUtilitiesAndFlanger, ProgramsUseTheSlidersTheirSheetsList) {
     const std::pair<int, std::vector<int>> cases[] = {
-        {91, {0, 1, 2}}, {92, {0, 1, 2, 3, 4}}, {96, {0, 1, 2, 3}},    {99, {0, 1, 2, 3, 4, 5}},
-        {101, {0, 1, 2, 3, 4, 5}}, {107, {0, 1, 2}}, {109, {0, 1, 2, 3, 4}}, {115, {0, 1, 2, 3, 4, 5}},
-        {120, {0, 1, 2, 3, 4}}, {122, {0, 1, 2, 3, 4}},
+        {91, {0, 1, 2}},           {92, {0, 1, 2, 3, 4}},  {96, {0, 1, 2, 3}},     {99, {0, 1, 2, 3, 4, 5}},
+        {101, {0, 1, 2, 3, 4, 5}}, {107, {0, 1, 2}},       {109, {0, 1, 2, 3, 4}}, {115, {0, 1, 2, 3, 4, 5}},
+        {120, {0, 1, 2, 3, 4}},    {122, {0, 1, 2, 3, 4}},
     };
     for (const auto& [program, active] : cases) {
         for (int s = 0; s < kNumSliders; ++s) {
@@ -276,24 +323,31 @@ TEST(FilterUtilitiesAndFlanger, ProgramsUseTheSlidersTheirSheetsList) {
 TEST(FilterUtilitiesAndFlanger, DescriptionsKeepEveryBlankAndQuote) {
     const TextCase cases[] = {
         {91, "Second-order bandpass filter. "},
-        {92, "Simple physical model of an 11\" cardboard tube. Feedback controls the resonance of the comb filter; "
-             "delay time varies length of tube."},
-        {100, "Simple single-ended noise reduction. We track the amplitude envelope of the input and use it to "
-              "control the cutoff of a bandpass filter. "},
-        {101, "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of "
-              "a bandpass filter."},
-        {102, "This slowly sweeps a pair of lowpass filters in series.  Additional filters can be chained if "
-              "desired."},
-        {105, "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low "
-              "frequency burst."},
+        {92,
+         "Simple physical model of an 11\" cardboard tube. Feedback controls the resonance of the comb filter; "
+         "delay time varies length of tube."},
+        {100,
+         "Simple single-ended noise reduction. We track the amplitude envelope of the input and use it to "
+         "control the cutoff of a bandpass filter. "},
+        {101,
+         "Simple single-ended noise reduction. When the amplitude envelope  tails off, we lower the cutoff of "
+         "a bandpass filter."},
+        {102,
+         "This slowly sweeps a pair of lowpass filters in series.  Additional filters can be chained if "
+         "desired."},
+        {105,
+         "Remove vocal pops ('P's and 'B's, etc.).  Highpass filters the signal to get rid of the strong low "
+         "frequency burst."},
         {107, "A simple filter for removing low-frequency wind noise. "},
         {108, "Echo followed by Flanger."},
         {113, "Simple flanger "},
         {115, "Flanger feeds a series of 3 interconnected delays  for a reverberant flange effect."},
-        {116, "Self-modulating flanger, in which the envelope of the signal  is used to modulate the flanger delay "
-              "time. "},
-        {118, "Flanger feeds a series of 3 interconnected delays for a reverberant metallic underwater sound. "
-              "Adjust Flange Time for different effects."},
+        {116,
+         "Self-modulating flanger, in which the envelope of the signal  is used to modulate the flanger delay "
+         "time. "},
+        {118,
+         "Flanger feeds a series of 3 interconnected delays for a reverberant metallic underwater sound. "
+         "Adjust Flange Time for different effects."},
         {119, "Gentle tape flange.  Use for vocals, etc."},
         {121, "Double flange for vocals"},
     };

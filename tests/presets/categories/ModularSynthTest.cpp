@@ -35,18 +35,22 @@ TEST(ModularSynthPrograms, FillTheirCategoryRowUnderTheirNames) {
 
 TEST(ModularSynthPrograms, HoldTheDescriptionsOfTheirSheets) {
     const TextCase cases[] = {
-        {129, "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization "
-              "interval."},
+        {129,
+         "Stereo diminished Sample/Hold arpeggios. The Semitone slider controls the pitch quantization "
+         "interval."},
         {130, "Full Wave Rectifier. The negative part of the waveform is inverted to become positive."},
-        {131, "Extreme Distortion. Multiplies the gain by 100 million, then uses Raise to Power to clip the signal "
-              "at +/- 100% (1 bit). Wet Mix lowers the volume."},
+        {131,
+         "Extreme Distortion. Multiplies the gain by 100 million, then uses Raise to Power to clip the signal "
+         "at +/- 100% (1 bit). Wet Mix lowers the volume."},
         {132, "Harsh PhaseShaping tone"},
         {133, "Harsh PhaseShaping overmodulation."},
-        {134, "We sample and hold the modulating sine wave and use that to frequency modulate the carrier. All "
-              "parameters affect the resulting pattern."},
+        {134,
+         "We sample and hold the modulating sine wave and use that to frequency modulate the carrier. All "
+         "parameters affect the resulting pattern."},
         {135, "A swept bandpass filter separates out the harmonics of a fixed sawtooth wave."},
-        {136, "This demonstrates how a swept bandpass filter can separate out the harmonics of a fixed square "
-              "wave. Note it has odd harmonics only."},
+        {136,
+         "This demonstrates how a swept bandpass filter can separate out the harmonics of a fixed square "
+         "wave. Note it has odd harmonics only."},
         {137, "Harsh aliasing sounds produced by sweeping a very short sample/hold time."},
     };
     expectDescriptions(bank(), cases);

@@ -30,11 +30,30 @@ TEST(PitchShiftCategory, HoldsItsRowAndTheNamesOfItsPrograms) {
     EXPECT_EQ(presets::kCategories[14].firstPreset, 201);
 
     const char* const names[kCount] = {
-        "Alternate Octaves", "Crystal Gliss Down", "Crystal Gliss Up", "Fear", "Gliss Up + Filter Sweep",
-        "Munchkin Chorus", "Phattener", "Pitch +/-100 cents", "Pitch 0 <-> +1 octave", "Pitch 0 <-> -1 octave",
-        "Pitch Panic", "PitchShift Down", "PitchShift Up", "PitchSweep Down", "PitchSweep Up", "PitchSweep UpDown",
-        "Stereo Pan/Detune", "Stereo Pan/Detune2", "Stereo Pan/Detune3", "SubOctave Generator", "Thick Detune",
-        "TwelveString", "TwelveString2", "Warped Speech",
+        "Alternate Octaves",
+        "Crystal Gliss Down",
+        "Crystal Gliss Up",
+        "Fear",
+        "Gliss Up + Filter Sweep",
+        "Munchkin Chorus",
+        "Phattener",
+        "Pitch +/-100 cents",
+        "Pitch 0 <-> +1 octave",
+        "Pitch 0 <-> -1 octave",
+        "Pitch Panic",
+        "PitchShift Down",
+        "PitchShift Up",
+        "PitchSweep Down",
+        "PitchSweep Up",
+        "PitchSweep UpDown",
+        "Stereo Pan/Detune",
+        "Stereo Pan/Detune2",
+        "Stereo Pan/Detune3",
+        "SubOctave Generator",
+        "Thick Detune",
+        "TwelveString",
+        "TwelveString2",
+        "Warped Speech",
     };
     expectCategory(bank(), {13, "Pitch Shift", 177, 24, LoadPitchShiftPresets}, names);
 }
@@ -304,20 +323,25 @@ TEST(PitchShiftFields, SlidersWithoutTargetsAreEmpty) {
 TEST(PitchShiftFields, DescriptionsKeepEveryBlank) {
     const TextCase cases[] = {
         {177, "Up & down pitch shifts with deglitching.  LFO Mod Rate and Delay Mod Depth parameters adjust pitch."},
-        {178, "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through "
-              "the feedback loop."},
+        {178,
+         "A sawtooth wave modulates the delay time, causing the pitch to  shift down each time it goes through "
+         "the feedback loop."},
         {181, "This combines an upward pitch-change loop with a  slow filter sweep in the feedback path."},
-        {182, "Grungy extreme detune. The pos and neg Mod Depth controls adjust pitch. The Delay Time parameter also "
-              "effects pitch, as does the LFO Mod Rate."},
-        {186, "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 "
-              "- 2 x delay time x LFO rate x cents)"},
+        {182,
+         "Grungy extreme detune. The pos and neg Mod Depth controls adjust pitch. The Delay Time parameter also "
+         "effects pitch, as does the LFO Mod Rate."},
+        {186,
+         "Pitch shift, -1 octave maximum. Use slider C to adjust pitch. (120 = 1 octave down) (Pitch Shift = 1 "
+         "- 2 x delay time x LFO rate x cents)"},
         {187, "Channels get cross-faded left and right while the pitches are  swept in opposite directions."},
         {189, "Pitch shift up, with deglitching. LFO Mod Rate and Delay Mod Depth parameters adjust pitch."},
         {192, "A sine-wave LFO modulates a delay, resulting in an upward,  then downward pitch sweep."},
-        {196, "Left channel is the original; right channel is an octave lower.  Deglitched by using a sine wave to "
-              "cross-pan the outputs."},
-        {198, "For acoustic guitar: adds a rapidly-plucked note an octave up.  The LFO Freq, LFO Mod Depth and Delay "
-              "parameters affect pitch."},
+        {196,
+         "Left channel is the original; right channel is an octave lower.  Deglitched by using a sine wave to "
+         "cross-pan the outputs."},
+        {198,
+         "For acoustic guitar: adds a rapidly-plucked note an octave up.  The LFO Freq, LFO Mod Depth and Delay "
+         "parameters affect pitch."},
         {200, "A sine-wave LFO modulates a delay, resulting in slow pitch changes a la Twin Peaks."},
     };
     expectDescriptions(bank(), cases);
@@ -338,7 +362,7 @@ TEST(PitchShiftFields, WhatTheSheetsLeaveOutHoldsTheRecordDefaults) {
         EXPECT_EQ(r.modTarget[m][1], (m + 1) % kNumModules);
         EXPECT_EQ(r.modAmount[m][1], 1.0f);
     }
-    EXPECT_EQ(r.modTarget[0][1], 1);   // the dash slot of the sine
+    EXPECT_EQ(r.modTarget[0][1], 1);       // the dash slot of the sine
     EXPECT_EQ(r.outputLevel[0][0], 1.0f);  // a channel whose level takes part nowhere
     EXPECT_EQ(r.timeSamples[0], 0.0f);
     EXPECT_EQ(r.filterQ[1], 1.0f);

@@ -46,11 +46,13 @@ TEST(TremoloPresets, TheCategoryRowAndEveryProgramName) {
 TEST(TremoloPresets, DescriptionsAsTheSheetsQuoteThem) {
     const TextCase cases[] = {
         {225, "This tremolo rapidly cross-pans a stereo selection from left to right."},
-        {226, "We track the amplitude envelope and use the result to amplitude- and frequency-modulate the tremolo, "
-              "for a less regular, more natural effect."},
+        {226,
+         "We track the amplitude envelope and use the result to amplitude- and frequency-modulate the tremolo, "
+         "for a less regular, more natural effect."},
         {227, "This tremolo rapidly pans a stereo selection from left to right."},
-        {228, "This creates a low-frequency Ring Mod (tremolo) effect, with the Ring Modulator itself being "
-              "frequency, power, and mod depth modulated."},
+        {228,
+         "This creates a low-frequency Ring Mod (tremolo) effect, with the Ring Modulator itself being "
+         "frequency, power, and mod depth modulated."},
         {229, "Slight Tremolo"},
         {230, "60's Tremolo"},
     };

@@ -33,9 +33,9 @@ const std::vector<ourSettingsRecord>& bank() {
 
 TEST(UserPresets, TheCategoryRowAndEveryProgramName) {
     const char* names[kCount] = {
-        "Cop Radio",         "Evil Triplets",    "Extreme Wow&Flutter", "FlangerHell",  "GrittyDelays",
-        "HyPeR WaRp",        "MultiVox 6",       "MultiVox Sine",       "PA Effect",    "Paraboost Eq",
-        "PTrk -> RM -> DDL", "Radio Prometheus", "Ring Worm",           "Spasms",       "Subtle Boings",
+        "Cop Radio",         "Evil Triplets",    "Extreme Wow&Flutter", "FlangerHell", "GrittyDelays",
+        "HyPeR WaRp",        "MultiVox 6",       "MultiVox Sine",       "PA Effect",   "Paraboost Eq",
+        "PTrk -> RM -> DDL", "Radio Prometheus", "Ring Worm",           "Spasms",      "Subtle Boings",
         "Super Flanger",     "The Blech",        "The Cauldron",        "WeirdChorus",
     };
     expectCategory(bank(), {18, "User Presets", kFirst, kCount, LoadUserPresetsPresets}, names);
@@ -53,8 +53,10 @@ TEST(UserPresets, DescriptionsKeepEveryBlankAndTheStoredSliceLengths) {
         const char* description;
         std::uint32_t sliceLength;
     } cases[] = {
-        {231, "The distortion slider works backwards.  The high mix & hipass vol sliders mix the undistorted highs "
-              "back into the signal.", 1},
+        {231,
+         "The distortion slider works backwards.  The high mix & hipass vol sliders mix the undistorted highs "
+         "back into the signal.",
+         1},
         {232, "Evil Triplets Speech Deconstructor", 16384},
         {233, "Extreme Wow & Flutter.", 49152},
         {234, "Flanger with feedback and echo. ", 24576},  // a trailing blank
@@ -135,7 +137,7 @@ TEST(UserPresets, ModulesHoldTheSettingsTheirSheetsGive) {
         {233, 0, &R::oscFrequency, 0.79999995f},  // a step below the 0.8 its slider shows
         {233, 0, &R::initialPhase, 1.4137167f},
         {233, 1, &R::timeSamples, 1684.6199f},
-        {234, 0, &R::oscFrequency, 0.7f},  // slider 0 shows 0.655
+        {234, 0, &R::oscFrequency, 0.7f},   // slider 0 shows 0.655
         {234, 2, &R::timeSamples, 83.79f},  // slider 1 shows 1.852 ms
         {234, 5, &R::timeSamples, 10337.04f},
         {235, 1, &R::filterFrequency, 616.0f},
@@ -257,7 +259,12 @@ TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {232, 2, "\xA1 InitPhase", 0.0f, 500.0f, 147.0f, {{19, 1.0f}}},
         {232, 3, "ms Time", 0.0f, 500.0f, 148.5f, {{141, 1.0f}, {21, 0.9919192f}, {51, 0.38518518f}}},
         {232, 4, "Evilness", 0.0f, 10.0f, 0.0f, {{146, 1.0f}}},
-        {232, 5, "Output Volume", 0.0f, 200.0f, 150.0f,
+        {232,
+         5,
+         "Output Volume",
+         0.0f,
+         200.0f,
+         150.0f,
          {{153, 1.0f}, {154, 1.0f}, {63, 2.0f}, {64, 2.0f}, {93, 2.0f}, {94, 2.0f}}},
         {233, 3, "LFO Freq", 0.2f, 5.0f, 0.8f, {{16, 1.0f}}},
         {233, 4, "\xA1 InitPhase", 0.0f, 500.0f, 81.0f, {{19, 1.0f}}},
@@ -265,7 +272,12 @@ TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {234, 2, "Feedback flange", 0.0f, 106.0f, 105.364f, {{56, 1.0f}, {86, 1.0f}}},
         {235, 1, "Short delay ms", 0.0f, 200.0f, 28.8f, {{81, 1.0f}, {141, 2.2307692f}}},
         {236, 2, "Feedback", 0.0f, 70.0f, 45.36f, {{86, 1.0f}}},
-        {236, 5, "Output Volume", 0.0f, 250.0f, 200.0f,
+        {236,
+         5,
+         "Output Volume",
+         0.0f,
+         250.0f,
+         200.0f,
          {{63, 1.0f}, {64, 1.0f}, {93, 1.0f}, {94, 1.0f}, {153, 0.26666668f}, {154, 0.26666668f}}},
         {237, 3, "Feed- Forward", 0.0f, 50.0f, 41.6f, {{56, 1.0f}}},
         {237, 5, "Output Volume", 0.0f, 300.0f, 260.0f, {{63, 1.0f}, {64, 1.0f}, {93, 1.2853471f}, {94, 1.2853471f}}},
@@ -274,9 +286,19 @@ TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {239, 5, "", 0.0f, 0.0f, 0.0f, {}},
         {240, 1, "Filter Q Width", 1.0f, 20.0f, 1.0353f, {{52, 1.0f}}},
         {241, 2, "Tracker Time ms", 20.0f, 500.0f, 251.5f, {{19, 1.0f}}},
-        {241, 4, "Output Volume", 0.0f, 160.0f, 130.0f,
+        {241,
+         4,
+         "Output Volume",
+         0.0f,
+         160.0f,
+         130.0f,
          {{93, 1.0f}, {154, 1.0f}, {183, 0.258f}, {184, 0.258f}, {94, 1.0f}, {153, 1.0f}}},
-        {242, 2, "LowPass Freq Hz", 50.0f, 12000.0f, 1800.0f,
+        {242,
+         2,
+         "LowPass Freq Hz",
+         50.0f,
+         12000.0f,
+         1800.0f,
          {{21, 1.0f}, {81, 1.3333334f}, {51, 1.6666666f}, {231, 3.3333333f}}},
         {242, 3, "Filter Q Slope", 1.0f, 4.0f, 2.0f, {{22, 1.0f}, {52, 0.5f}, {82, 0.75f}, {202, 0.5f}, {232, 0.5f}}},
         {242, 4, "Output Volume", 0.0f, 1500.0f, 1100.0f, {{243, 1.0f}, {244, 1.0f}}},
@@ -288,7 +310,12 @@ TEST(UserPresets, SlidersHoldTheirLabelRangeValueAndTargets) {
         {247, 1, "Filter Q Slope", 1.0f, 10.0f, 1.0f, {{112, 1.0f}}},
         {248, 1, "Lowpass Freq hz", 550.0f, 560.0f, 556.0f, {{81, 1.0f}}},  // sets a bandpass
         {248, 2, "Feedback", 660.0f, 681.6f, 681.6f, {{86, 1.0f}}},
-        {248, 5, "Output Volume", 0.0f, 250.0f, 230.0f,
+        {248,
+         5,
+         "Output Volume",
+         0.0f,
+         250.0f,
+         230.0f,
          {{63, 1.0f}, {34, 0.5f}, {93, 1.0f}, {94, 0.8f}, {64, 1.0f}, {33, 0.5f}}},
         {249, 0, "LFO Freq  hz", 0.2f, 10.0f, 1.0f, {{16, 1.0f}}},
         {249, 3, "Feedback", 0.0f, 170.0f, 160.82f, {{86, 1.0f}}},
@@ -302,23 +329,23 @@ TEST(UserPresets, OnlyTheSheetsParticularFieldsDifferFromTheirSliders) {
     const std::vector<std::pair<int, std::vector<std::string>>> cases = {
         {231, {}},
         {232, {}},
-        {233, {"s1 51", "s2 86", "s3 16"}},             // delay time, return, LFO rate a step or two below
-        {234, {"s0 16", "s1 81", "s2 56", "s2 86"}},    // 0.7 Hz, 83.79 samples, 1.054 twice
-        {235, {"s1 141"}},                              // module 4's 2831.22 samples
-        {236, {"s2 86", "s5 153", "s5 154"}},           // feedback 0.454, module 4 at 0.533
-        {237, {"s0 16", "s4 86", "s5 93", "s5 94"}},    // 0.9 Hz, 0.48799998, 3.342
+        {233, {"s1 51", "s2 86", "s3 16"}},           // delay time, return, LFO rate a step or two below
+        {234, {"s0 16", "s1 81", "s2 56", "s2 86"}},  // 0.7 Hz, 83.79 samples, 1.054 twice
+        {235, {"s1 141"}},                            // module 4's 2831.22 samples
+        {236, {"s2 86", "s5 153", "s5 154"}},         // feedback 0.454, module 4 at 0.533
+        {237, {"s0 16", "s4 86", "s5 93", "s5 94"}},  // 0.9 Hz, 0.48799998, 3.342
         {238, {}},
         {239, {}},
-        {240, {"s1 52"}},                               // Q 1.0
-        {241, {"s4 183", "s4 184"}},                    // module 5 at 0.33499998
+        {240, {"s1 52"}},             // Q 1.0
+        {241, {"s4 183", "s4 184"}},  // module 5 at 0.33499998
         {242, {}},
         {243, {}},
         {244, {}},
-        {245, {"s2 136", "s3 146"}},                    // 8.0 Hz, depth 0.063
-        {246, {"s3 51", "s3 81"}},                      // the delay times of 5.3 ms
+        {245, {"s2 136", "s3 146"}},  // 8.0 Hz, depth 0.063
+        {246, {"s3 51", "s3 81"}},    // the delay times of 5.3 ms
         {247, {}},
-        {248, {"s3 136"}},                              // 3.1999998 Hz
-        {249, {"s3 86"}},                               // 1.608
+        {248, {"s3 136"}},  // 3.1999998 Hz
+        {249, {"s3 86"}},   // 1.608
     };
     Effect e;
     for (const auto& [program, apart] : cases)
@@ -327,12 +354,12 @@ TEST(UserPresets, OnlyTheSheetsParticularFieldsDifferFromTheirSliders) {
 
 TEST(UserPresets, LatencyTailAndSliceLengthWhenCurrent) {
     const tremolo_user::WhenCurrent cases[] = {
-        {231, 0.0, 66150, 1},       {232, 57.2, 0, 65536},     {233, 38.2, 0, 262144},  {234, 0.0, 0, 131072},
-        {235, 0.0, 0, 131072},      {236, 74.3, 0, 262144},    {237, 0.0, 0, 262144},   {238, 0.0, 0, 131072},
-        {239, 0.0, 0, 262144},      {240, 0.0, 66150, 1},      {241, 0.0, 66150, 131072}, {242, 0.0, 66150, 1},
-        {243, 0.0, 66150, 1},       {244, 45.3, 0, 262144},    {245, 5.8, 0, 262144},   {246, 5.3, 0, 131072},
+        {231, 0.0, 66150, 1},  {232, 57.2, 0, 65536},  {233, 38.2, 0, 262144},    {234, 0.0, 0, 131072},
+        {235, 0.0, 0, 131072}, {236, 74.3, 0, 262144}, {237, 0.0, 0, 262144},     {238, 0.0, 0, 131072},
+        {239, 0.0, 0, 262144}, {240, 0.0, 66150, 1},   {241, 0.0, 66150, 131072}, {242, 0.0, 66150, 1},
+        {243, 0.0, 66150, 1},  {244, 45.3, 0, 262144}, {245, 5.8, 0, 262144},     {246, 5.3, 0, 131072},
         {247, 0.0, 0, 1},  // the noise reaches the buses
-        {248, 0.0, 0, 131072},      {249, 0.0, 0, 262144},
+        {248, 0.0, 0, 131072}, {249, 0.0, 0, 262144},
     };
     Effect e;
     for (const auto& c : cases) tremolo_user::expectWhenCurrent(e, c);
@@ -350,19 +377,14 @@ TEST(UserPresets, SliderCurvesFollowTheirFirstTargets) {
         int program, s;
         std::uint32_t curve;
     } curves[] = {
-        {237, 0, curveSquare},  // a rate below 30 Hz
-        {239, 3, curveCube},    // a lowpass frequency
-        {240, 0, curveCube},    // a bandpass frequency
-        {240, 1, curveLinear},
-        {243, 0, curveCube},    // a rate of up to 100 Hz
-        {243, 1, curveLinear},
-        {243, 2, curveCube},
-        {243, 3, curveLinear},
-        {243, 4, curveLinear},
-        {244, 1, curveLinear},  // a delay time
-        {244, 4, curveLinear},  // an envelope time
-        {245, 2, curveSquare},
-        {245, 3, curveLinear},
+        {237, 0, curveSquare},                       // a rate below 30 Hz
+        {239, 3, curveCube},                         // a lowpass frequency
+        {240, 0, curveCube},                         // a bandpass frequency
+        {240, 1, curveLinear}, {243, 0, curveCube},  // a rate of up to 100 Hz
+        {243, 1, curveLinear}, {243, 2, curveCube},   {243, 3, curveLinear},
+        {243, 4, curveLinear}, {244, 1, curveLinear},  // a delay time
+        {244, 4, curveLinear},                         // an envelope time
+        {245, 2, curveSquare}, {245, 3, curveLinear},
     };
     for (const auto& c : curves) {
         e.effect.setProgram(c.program);

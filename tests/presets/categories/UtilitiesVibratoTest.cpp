@@ -33,11 +33,29 @@ const ourSettingsRecord& program(int p) { return bank()[static_cast<std::size_t>
 
 TEST(UtilitiesVibratoCategories, HoldTheirRowsAndTheNamesOfTheirPrograms) {
     const char* const names[kCount] = {
-        "Adjust L/R Balance", "Bipolar->Unipolar", "Correct DC Offset", "Filter 60Hz+harmonix",
-        "Filter 60Hz+oddHarm", "Left -> Both", "Phase Inverter", "Right -> Both", "Rumble Filter", "Simple Delay",
-        "Stereo Delay", "Stereo->Difference", "Stereo->Mono", "Stereo->Sum&Diff", "Swap Channels",
-        "Unipolar->Bipolar", "Xfade", "Zero Left Channel", "Zero Right Channel",
-        "EnvFol -> Vibrato", "Filter Vibrato", "Vibrato 1", "Vibrato 2",
+        "Adjust L/R Balance",
+        "Bipolar->Unipolar",
+        "Correct DC Offset",
+        "Filter 60Hz+harmonix",
+        "Filter 60Hz+oddHarm",
+        "Left -> Both",
+        "Phase Inverter",
+        "Right -> Both",
+        "Rumble Filter",
+        "Simple Delay",
+        "Stereo Delay",
+        "Stereo->Difference",
+        "Stereo->Mono",
+        "Stereo->Sum&Diff",
+        "Swap Channels",
+        "Unipolar->Bipolar",
+        "Xfade",
+        "Zero Left Channel",
+        "Zero Right Channel",
+        "EnvFol -> Vibrato",
+        "Filter Vibrato",
+        "Vibrato 1",
+        "Vibrato 2",
     };
     const std::span<const char* const> both(names);
     expectCategory(bank(), {19, "Utilities", 250, 19, LoadUtilitiesPresets}, both.first(kFirstVibrato - kFirst));
@@ -279,25 +297,33 @@ std::size_t nulsAfter(const char* field, std::size_t size) {
 
 TEST(UtilitiesVibratoFields, TextsKeepEveryBlankAndEndInNulBytes) {
     const TextCase descriptions[] = {
-        {250, "Use this to adjust the left/right balance, in case one channel is louder  than the other. Check for "
-              "clipping."},
-        {251, "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
-              "scaling by half. Only for test signals, not music."},
-        {253, "This comb filter puts notches at 60 Hz & each harmonic (0, 120, 180, etc.) (Delay Time = "
-              "1/frequency). The result can be rough due to cancellations."},
-        {254, "This comb filter puts notches at 60 Hz and each odd harmonic (180, etc.) (Delay Time = .5/frequency). "
-              "The result can be rough due to cancellations."},
-        {258, "Rumble filter. This does a good job of taking out 50/60 cycle hum. Adjust Cutoff to raise or lower "
-              "filter freq. Lower Feedfwd if it clips. "},
+        {250,
+         "Use this to adjust the left/right balance, in case one channel is louder  than the other. Check for "
+         "clipping."},
+        {251,
+         "Converts a normal bipolar (pos & neg) signal to unipolar (positive only) by doing a DC offset then "
+         "scaling by half. Only for test signals, not music."},
+        {253,
+         "This comb filter puts notches at 60 Hz & each harmonic (0, 120, 180, etc.) (Delay Time = "
+         "1/frequency). The result can be rough due to cancellations."},
+        {254,
+         "This comb filter puts notches at 60 Hz and each odd harmonic (180, etc.) (Delay Time = .5/frequency). "
+         "The result can be rough due to cancellations."},
+        {258,
+         "Rumble filter. This does a good job of taking out 50/60 cycle hum. Adjust Cutoff to raise or lower "
+         "filter freq. Lower Feedfwd if it clips. "},
         {259, "Simple Delay"},
         {261, "This sets both channels to the signal formed from  the difference of the left and right channels."},
-        {262, "This sets each channel to the average of the left and right channels. (The result still has the "
-              "original number of channels.)"},
-        {266, "We crossfade from one signal to another, fading in the left input as we fade out the right. The "
-              "output is 2-channel mono. "},
+        {262,
+         "This sets each channel to the average of the left and right channels. (The result still has the "
+         "original number of channels.)"},
+        {266,
+         "We crossfade from one signal to another, fading in the left input as we fade out the right. The "
+         "output is 2-channel mono. "},
         {267, "This silences the left channel."},
-        {269, "We let the amplitude envelope of the original sound modulate both the amplitude and frequency of the "
-              "vibrato LFO, for an effect that breathes."},
+        {269,
+         "We let the amplitude envelope of the original sound modulate both the amplitude and frequency of the "
+         "vibrato LFO, for an effect that breathes."},
         {270, "Vibrato-like effect that varies the filter frequency  instead of the signal's pitch."},
         {272, "Subtle vibrato. Adjust rate and depth for desired effect."},
     };
