@@ -493,8 +493,9 @@ QEL_INLINE float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long
 // One frame of one module: its N running channels through source, audio input, gain and kind, then each channel's
 // sends and output in channel order (the channels of a module touch nothing of each other's before that). One
 // instance per source, kind and channel count, chosen by the block's plan.
-template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
-QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N, bool Major>
+QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, unsigned long k, const Rate& rate, float* bus0,
+                                   float* bus1, int channels) {
     DspValues& v = *values;
     const int m = p.module;
     float sample[N];
@@ -503,14 +504,23 @@ QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const R
     for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
         if (p.plainSends) {
-            for (int k = 0; k < p.sends; ++k) *p.send[k].inbox[c] += p.send[k].amount * sample[c];
+            for (int s = 0; s < p.sends; ++s) {
+                const SendPlan& send = p.send[s];
+                if constexpr (Major) {
+                    if (send.term[c] != nullptr) {
+                        send.term[c][k] = send.amount * sample[c];
+                        continue;
+                    }
+                }
+                *send.inbox[c] += send.amount * sample[c];
+            }
         } else {
-            for (int k = 0; k < p.sends; ++k) Send(p.send[k], i, c, sample[c], pitch[c], rate);
+            for (int s = 0; s < p.sends; ++s) Send<Major>(p.send[s], i, c, sample[c], pitch[c], rate, k);
         }
 
         const float y = sample[c] * p.level[c];
         if (p.panCount[c] == 0.0f) {
-            if (p.routed[c]) out.bus[c] += y;
+            if (p.routed[c]) *(c == 0 ? bus0 : bus1) += y;
             continue;
         }
         float pan = (v.panMod[i] / p.panCount[c]) * 0.5f + 0.5f;
@@ -524,46 +534,98 @@ QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, const R
         } else {
             q = 1.0f - pan;
         }
-        if (p.routed[0]) out.bus[0] += q * y;
-        if (out.channels > 1 && p.routed[1]) out.bus[1] += y * pan;
+        if (p.routed[0]) *bus0 += q * y;
+        if (channels > 1 && p.routed[1]) *bus1 += y * pan;
     }
     if (p.clearsPan)
-        for (int c = 0; c < out.channels; ++c) v.panMod[2 * m + c] = 0.0f;
+        for (int c = 0; c < channels; ++c) v.panMod[2 * m + c] = 0.0f;
 }
 
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
 void AQelDsp::Run(AQelDsp& engine, const ModulePlan& p, unsigned long f, const Rate& rate, Buses& out) {
-    engine.RunModule<S, K, N>(p, f, rate, out);
+    engine.RunModule<S, K, N, false>(p, f, 0, rate, &out.bus[0], &out.bus[1], out.channels);
+}
+
+// What a send from an earlier module left for frame k of the chunk, taken as the frame loop's send would have done
+// it on that frame.
+QEL_INLINE void AQelDsp::TakeIncoming(const Incoming& in, int t, unsigned long k) {
+    ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int c = in.channel;
+    const int j = 2 * t + c;
+    switch (in.op) {
+    case SendOp::Amplitude: {
+        const float g = in.term[k];
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? g : g * v.gainMod[j];
+        r.gainModCount[t][c] += 1;
+        break;
+    }
+    case SendOp::Ring: {
+        const float a = in.amount[k];
+        const float sample = in.term[k];
+        v.gainMod[j] = r.gainModCount[t][c] == 0 ? a * sample : a * (sample * v.gainMod[j]);
+        r.gainModCount[t][c] += 1;
+        break;
+    }
+    default:
+        *in.sum += in.term[k];
+        break;
+    }
+}
+
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
+void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from, unsigned long n, const Rate& r) {
+    // Copies nothing the frames write: the compiler may keep them in registers over the chunk.
+    const ModulePlan p = plan;
+    const Rate rate = r;
+    DspValues& v = *engine.values;
+    const int m = p.module;
+    const Incoming* in = engine.incoming[m];
+    const int count = engine.incomingCount[m];
+    const int channels = engine.chunkChannels;
+    const std::int32_t last = engine.sliceLength - 1;
+    for (unsigned long k = 0; k < n; ++k) {
+        for (int q = 0; q < count; ++q) engine.TakeIncoming(in[q], m, k);
+        engine.RunModule<S, K, N, true>(p, from + k, k, rate, &engine.chunkBus[0][k], &engine.chunkBus[1][k],
+                                        channels);
+        v.writePosition += 1;
+        if (v.writePosition > last) v.writePosition -= engine.sliceLength;
+    }
+}
+
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
+AQelDsp::Runs AQelDsp::RunsOf() {
+    return Runs{&AQelDsp::Run<S, K, N>, &AQelDsp::Chunk<S, K, N>};
 }
 
 template <AQelDsp::SourceOp S, int N>
-AQelDsp::ModuleRun AQelDsp::RunOfKind(KindOp kind) {
+AQelDsp::Runs AQelDsp::RunOfKind(KindOp kind) {
     switch (kind) {
     case KindOp::Envelope:
-        return &AQelDsp::Run<S, KindOp::Envelope, N>;
+        return RunsOf<S, KindOp::Envelope, N>();
     case KindOp::Tracker:
-        return &AQelDsp::Run<S, KindOp::Tracker, N>;
+        return RunsOf<S, KindOp::Tracker, N>();
     case KindOp::DcOffset:
-        return &AQelDsp::Run<S, KindOp::DcOffset, N>;
+        return RunsOf<S, KindOp::DcOffset, N>();
     case KindOp::Power:
-        return &AQelDsp::Run<S, KindOp::Power, N>;
+        return RunsOf<S, KindOp::Power, N>();
     case KindOp::Delay:
-        return &AQelDsp::Run<S, KindOp::Delay, N>;
+        return RunsOf<S, KindOp::Delay, N>();
     case KindOp::SampleHold:
-        return &AQelDsp::Run<S, KindOp::SampleHold, N>;
+        return RunsOf<S, KindOp::SampleHold, N>();
     case KindOp::Lowpass:
-        return &AQelDsp::Run<S, KindOp::Lowpass, N>;
+        return RunsOf<S, KindOp::Lowpass, N>();
     case KindOp::Highpass:
-        return &AQelDsp::Run<S, KindOp::Highpass, N>;
+        return RunsOf<S, KindOp::Highpass, N>();
     case KindOp::Bandpass:
-        return &AQelDsp::Run<S, KindOp::Bandpass, N>;
+        return RunsOf<S, KindOp::Bandpass, N>();
     default:  // Pass and DoneForBlock: the sample goes on as it is
-        return &AQelDsp::Run<S, KindOp::Pass, N>;
+        return RunsOf<S, KindOp::Pass, N>();
     }
 }
 
 template <AQelDsp::SourceOp S>
-AQelDsp::ModuleRun AQelDsp::RunOfSource(KindOp kind, int running) {
+AQelDsp::Runs AQelDsp::RunOfSource(KindOp kind, int running) {
     return running == 2 ? RunOfKind<S, 2>(kind) : RunOfKind<S, 1>(kind);
 }
 
@@ -624,7 +686,7 @@ AQelDsp::AheadRun AQelDsp::SelectAheadWhole(SourceOp source, KindOp kind) {
                                           : AheadOfKind<SourceOp::Silence>(kind);
 }
 
-AQelDsp::ModuleRun AQelDsp::SelectRun(SourceOp source, KindOp kind, int running) {
+AQelDsp::Runs AQelDsp::SelectRun(SourceOp source, KindOp kind, int running) {
     switch (source) {
     case SourceOp::Buffer:
     case SourceOp::Noise:  // drawn into the module's buffer for the block
@@ -832,15 +894,75 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     PlanAhead();
     RunAhead(0, frames, rate);
 
+    PlanModuleMajor();
+    unsigned long from = 0;
+    bool resetDone = false;
+    if (moduleMajor) {
+        const unsigned long silenced = RenderModuleMajor(outputs, channels, frames, rate, replace);
+        if (silenced < frames) {
+            ResetAfterNonFinite();
+            resetDone = true;
+            RunAhead(silenced + 1, frames, rate);
+        }
+        from = silenced + 1;
+    }
+    if (from < frames) RenderFrames(outputs, channels, from, frames, rate, replace, resetDone);
+
+    // The frequency the last oscillator of the last frame left, when that oscillator was computed ahead.
+    for (int e = planSize - 1; e >= 0 && frames > 0; --e)
+        if (plan[e].oscillator) {
+            if (plan[e].ahead != nullptr) currentOscFrequency = plan[e].lastFrequency;
+            break;
+        }
+    ZeroSubnormalFilterState();
+    primed = 1;
+}
+
+unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned long frames, const Rate& rate,
+                                         bool replace) {
+    DspValues& v = *values;
+    const float busGain[kNumChannels] = {v.busGain[0], v.busGain[1]};
+    chunkChannels = channels;
+    for (unsigned long from = 0; from < frames; from += kChunkFrames) {
+        const unsigned long n = std::min<unsigned long>(kChunkFrames, frames - from);
+        for (int c = 0; c < channels; ++c) std::fill(chunkBus[c], chunkBus[c] + n, 0.0f);
+        const std::int32_t position = v.writePosition;
+        for (int e = 0; e < planSize; ++e) {
+            v.writePosition = position;
+            plan[e].chunk(*this, plan[e], from, n, rate);
+        }
+        v.writePosition = position;
+        for (unsigned long k = 0; k < n; ++k) {
+            const unsigned long f = from + k;
+            bool nonFinite = false;
+            for (int c = 0; c < channels; ++c) {
+                float y = chunkBus[c][k] * busGain[c];
+                if (!replace) y = outputs[c][f] + y;
+                if (!(std::fabs(y) <= kRunawayBound)) {  // also true for NaN
+                    y = 0.0f;
+                    nonFinite = true;
+                }
+                outputs[c][f] = y;
+            }
+            v.writePosition += 1;
+            if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
+            if (nonFinite) return f;
+        }
+    }
+    return frames;
+}
+
+void AQelDsp::RenderFrames(float** outputs, int channels, unsigned long from, unsigned long frames, const Rate& rate,
+                           bool replace, bool resetDone) {
+    DspValues& v = *values;
     const float busGain[kNumChannels] = {v.busGain[0], v.busGain[1]};
     Buses out{{0.0f, 0.0f}, channels};
 
     // A non-finite or runaway sample resets the engine at once, so that a single bad value costs one silent
     // sample; further ones in the same block only mark a second reset at its end, because a source that stays bad
     // would otherwise clear the whole delay memory on every frame.
-    bool resetDone = false;
     bool resetPending = false;
-    for (unsigned long f = 0; f < frames; ++f) {
+    for (unsigned long f = from; f < frames; ++f) {
         for (int s = 0; s < planSize; ++s) plan[s].run(*this, plan[s], f, rate, out);
 
         bool nonFinite = false;
@@ -867,15 +989,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
             }
         }
     }
-    // The frequency the last oscillator of the last frame left, when that oscillator was computed ahead.
-    for (int e = planSize - 1; e >= 0 && frames > 0; --e)
-        if (plan[e].oscillator) {
-            if (plan[e].ahead != nullptr) currentOscFrequency = plan[e].lastFrequency;
-            break;
-        }
     if (resetPending) ResetAfterNonFinite();
-    ZeroSubnormalFilterState();
-    primed = 1;
 }
 
 // A filter channel whose two state values have both fallen below the smallest normal double (a filter left ringing
@@ -1072,13 +1186,30 @@ float AQelDsp::PitchTrackerStage(int m, int c, float sample, unsigned long frame
     return pitch * rate.twoOverSr;
 }
 
-QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate) {
+template <bool Major>
+QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate,
+                              unsigned long k) {
     ourSettingsRecord& r = *settings;
     DspValues& v = *values;
     float a = s.amount;
     if (s.amountModulated[c]) {
         a = a + a * v.modAmountMod[i][s.slot];
         v.modAmountMod[i][s.slot] = 0.0f;
+    }
+    if constexpr (Major) {
+        if (s.term[c] != nullptr) {
+            if (s.op == SendOp::Amplitude) {
+                s.term[c][k] = a * sample * 0.5f + 0.5f;
+            } else if (s.op == SendOp::Ring) {
+                s.term[c][k] = sample;
+                s.termAmount[c][k] = a;
+            } else if (s.path == SendPath::AddScaled) {
+                s.term[c][k] = a * sample * s.scale;
+            } else {
+                s.term[c][k] = a * sample;
+            }
+            return;
+        }
     }
     if (s.path == SendPath::Add) {
         *s.inbox[c] += a * sample;

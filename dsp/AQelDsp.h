@@ -24,6 +24,8 @@ public:
     // Output beyond 2^16 (about +96 dBFS) only comes from a feedback loop that has run away; no program in normal
     // use comes near it, and a host must never receive it.
     static constexpr float kRunawayBound = 65536.0f;
+    // A plan in which no module modulates an earlier one renders module by module over chunks of this many frames.
+    static constexpr int kChunkFrames = 128;
 
     // Control side.
     explicit AQelDsp(DspValues* values);
@@ -146,6 +148,18 @@ private:
         bool amountModulated[kNumChannels];
         float amount;
         float scale;  // the target's oscillator frequency, filter frequency or Q, for the sends scaled by it
+        // Module by module: a send to a later module leaves its value of each frame of the chunk here (a ring
+        // modulation its amount too), and the target takes it on that frame, in the order the frame loop would.
+        float* term[kNumChannels];
+        float* termAmount[kNumChannels];
+    };
+    // A later module's view of such a send: what it adds to, and where the chunk's values are.
+    struct Incoming {
+        SendOp op;
+        std::uint8_t channel;
+        float* sum;  // sends that add to a sum of the target's
+        const float* term;
+        const float* amount;  // ring modulation
     };
     struct ModulePlan;
     struct Buses {
@@ -153,11 +167,19 @@ private:
         int channels;
     };
     using ModuleRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    // Frames from..from+n-1 of one module, for the module-by-module pass.
+    using ChunkRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long n,
+                              const Rate& rate);
+    struct Runs {
+        ModuleRun frame;
+        ChunkRun chunk;
+    };
     // Oscillators that nothing modulates are computed ahead over the block, before the frame-by-frame loop, in a tight
     // loop per waveform; when nothing modulates their module at all, its kind follows over the block as well.
     using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
     struct ModulePlan {
         ModuleRun run;        // the module's frame, compiled for its source and kind
+        ChunkRun chunk;       // the same over a chunk of frames, module by module
         AheadRun ahead;       // the block pass of a module computed ahead, or null
         float lastFrequency;  // a module computed ahead: its oscillator's frequency on the last frame
         std::uint8_t module;
@@ -199,7 +221,15 @@ private:
     void RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
                      bool replace);
     void BuildPlan(int channels);
-    static ModuleRun SelectRun(SourceOp source, KindOp kind, int running);
+    static Runs SelectRun(SourceOp source, KindOp kind, int running);
+    void PlanModuleMajor();
+    // The block from frame 0, module by module, chunk by chunk; returns the first frame whose output had to be
+    // silenced (its outputs written, the rest not), or frames.
+    unsigned long RenderModuleMajor(float** outputs, int channels, unsigned long frames, const Rate& rate,
+                                    bool replace);
+    // Frames from..frames-1, frame by frame.
+    void RenderFrames(float** outputs, int channels, unsigned long from, unsigned long frames, const Rate& rate,
+                      bool replace, bool resetDone);
     static AheadRun SelectAheadWhole(SourceOp source, KindOp kind);
     static AheadRun SelectAheadSplit(SourceOp source, KindOp kind);
     template <SourceOp S>
@@ -207,13 +237,21 @@ private:
     template <SourceOp S>
     static AheadRun AheadOfKind(KindOp kind);
     template <SourceOp S, int N>
-    static ModuleRun RunOfKind(KindOp kind);
+    static Runs RunOfKind(KindOp kind);
     template <SourceOp S>
-    static ModuleRun RunOfSource(KindOp kind, int running);
+    static Runs RunOfSource(KindOp kind, int running);
     template <SourceOp S, KindOp K, int N>
-    void RunModule(const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    static Runs RunsOf();
+    // One frame of one module; in the module-by-module pass (Major) frame k of the chunk, its sends to later
+    // modules left in their chunk values.
+    template <SourceOp S, KindOp K, int N, bool Major>
+    void RunModule(const ModulePlan& p, unsigned long frame, unsigned long k, const Rate& rate, float* bus0,
+                   float* bus1, int channels);
     template <SourceOp S, KindOp K, int N>
     static void Run(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
+    template <SourceOp S, KindOp K, int N>
+    static void Chunk(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long n, const Rate& rate);
+    void TakeIncoming(const Incoming& in, int target, unsigned long k);
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);
@@ -243,7 +281,8 @@ private:
     float PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch);
     bool MeasureLag(int m, int c, std::int32_t& lag);
     float HistoryDifference(const float* slice, int i, std::int32_t lag, std::int32_t step) const;
-    void Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate);
+    template <bool Major>
+    void Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate, unsigned long k);
     void ResetAfterNonFinite();
     void ZeroSubnormalFilterState();
     // The library's sines, remembering the last argument: channel 1 of an oscillator whose phases are equal asks
@@ -259,6 +298,12 @@ private:
     bool nonFiniteReset = false;
     ModulePlan plan[kNumModules] = {};
     int planSize = 0;
+    bool moduleMajor = false;  // no module modulates an earlier one (nor is a pitch tracker)
+    int chunkChannels = 0;
+    Incoming incoming[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};
+    int incomingCount[kNumModules] = {};
+    float chunkBus[kNumChannels][kChunkFrames] = {};
+    float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0
     float sineValue = 0.0f;
     std::uint32_t doubleSineArgument = 0;

@@ -365,7 +365,9 @@ void AQelDsp::BuildPlan(int channels) {
             break;
         }
         if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
-        p.run = SelectRun(p.source, p.kind, p.running);
+        const Runs runs = SelectRun(p.source, p.kind, p.running);
+        p.run = runs.frame;
+        p.chunk = runs.chunk;
         p.time = r.timeSamples[m];
         const float length = BoundedDelay(p.time);
         p.delayWhole = static_cast<std::int32_t>(length);
@@ -589,6 +591,39 @@ void AQelDsp::PlanAhead() {
         }
         p.buffer[0] = moduleBuffer[m][0];
         p.buffer[1] = moduleBuffer[m][1];
-        p.run = SelectRun(p.source, p.kind, p.running);
+        const Runs runs = SelectRun(p.source, p.kind, p.running);
+        p.run = runs.frame;
+        p.chunk = runs.chunk;
     }
+}
+
+void AQelDsp::PlanModuleMajor() {
+    moduleMajor = false;
+    for (int e = 0; e < planSize; ++e) {
+        incomingCount[plan[e].module] = 0;
+        if (plan[e].kind == KindOp::Tracker) return;  // it reads the oscillator frequency of the frame
+    }
+    int terms = 0;
+    for (int e = 0; e < planSize; ++e) {
+        ModulePlan& p = plan[e];
+        for (int k = 0; k < p.sends; ++k) {
+            SendPlan& s = p.send[k];
+            const int t = s.target;
+            // A send that reaches nothing, or that the module makes to itself, stays as it is.
+            if (s.op == SendOp::AmountOnly || t == p.module) continue;
+            // One to an earlier module lands on that module's next frame, which has already run.
+            if (t < p.module) return;
+            for (int c = 0; c < p.running; ++c) {
+                s.term[c] = termMemory[terms++];
+                if (s.op == SendOp::Ring) s.termAmount[c] = termMemory[terms++];
+                Incoming& in = incoming[t][incomingCount[t]++];
+                in.op = s.op;
+                in.channel = static_cast<std::uint8_t>(c);
+                in.sum = s.inbox[c];
+                in.term = s.term[c];
+                in.amount = s.termAmount[c];
+            }
+        }
+    }
+    moduleMajor = true;
 }

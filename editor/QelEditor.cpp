@@ -81,10 +81,11 @@ QelEditor::QelEditor(AudioEffect* effect) : AEffGUIEditor(effect), plugin(static
     labelFields = new QelTextEditWrap*[kSliders];
     InitializeControlsPointers();
 
-    CBitmap* background = new CBitmap(128);
-    long width = background->getWidth();
-    long height = background->getHeight();
-    background->forget();
+    // The window takes the background picture's size. Only its header is read: a host that merely loads the
+    // plug-in (to scan it, or to render) never pays for decoding pictures it will not show.
+    long width = 0;
+    long height = 0;
+    CBitmap::resourceSize(128, width, height);
     rect.top = 0;
     rect.left = 0;
     rect.right = static_cast<std::int16_t>(width < 1 ? kFallbackWidth : width);

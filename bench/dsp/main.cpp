@@ -4,7 +4,8 @@
 // sox's echo, chorus, flanger, tremolo and phaser run on the same input as peers.
 //
 // Whole process against whole process: qelvane-render renders the input file through the program nearest to each
-// sox effect, into a WAV file, as sox does; the ratio is the renderer's CPU time over sox's.
+// sox effect, into a WAV file, as sox does; the ratio is the renderer's least CPU time over sox's, of nine runs
+// each.
 //
 // QELVANE_BENCH_BASELINE=/path/to/an/older/Qelvane.so also renders every program through that plug-in, each
 // right before the same program through this one, and prints both real-time factors side by side.
@@ -143,8 +144,10 @@ struct Peer {
 // The renderer and sox, each from the input file into a WAV file of its own, one after the other.
 void WholeProcess(benchmark::State& state, const std::string& inputPath, const std::string& dir, const Peer& peer,
                   std::int32_t program) {
-    double ours = 0.0;
-    double theirs = 0.0;
+    // The least CPU time of each over the iterations: a process this short is easily slowed by whatever else
+    // runs on the machine, and never sped up by it.
+    double ours = 1e300;
+    double theirs = 1e300;
     for (auto _ : state) {
         const double a = ChildCpuSeconds(
             {QEL_RENDER_PATH, "-i", inputPath, "-o", dir + "/qelvane.wav", "--program", std::to_string(program)});
@@ -155,13 +158,12 @@ void WholeProcess(benchmark::State& state, const std::string& inputPath, const s
             state.SkipWithError("qelvane-render or sox is not available or failed");
             return;
         }
-        ours += a;
-        theirs += b;
+        ours = std::min(ours, a);
+        theirs = std::min(theirs, b);
         state.SetIterationTime(a + b);
     }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters["qelvane_s"] = ours / n;
-    state.counters["sox_s"] = theirs / n;
+    state.counters["qelvane_s"] = ours;
+    state.counters["sox_s"] = theirs;
     state.counters["ratio"] = ours / std::max(theirs, 1e-9);
 }
 
@@ -284,7 +286,7 @@ int main(int argc, char** argv) {
         if (!program) continue;
         benchmark::RegisterBenchmark(("process/" + peer.name).c_str(), WholeProcess, inputPath, std::string(dir), peer,
                                      *program)
-            ->Iterations(3)
+            ->Iterations(9)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }

@@ -24,6 +24,10 @@ public:
     virtual void drawAlphaBlend(CDrawContext* context, const CRect& rect, const CPoint& offset = CPoint(0, 0),
                                 unsigned char alpha = 128);
 
+    // The size of the embedded picture of that number, read from its header without decoding it; false (and
+    // 0 x 0) when there is none or its header is not a picture's.
+    static bool resourceSize(long resourceID, long& width, long& height);
+
     long getWidth() const { return width; }
     long getHeight() const { return height; }
     long getResourceID() const { return resourceID; }

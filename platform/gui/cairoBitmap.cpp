@@ -58,6 +58,28 @@ CBitmap::CBitmap(long resourceID) : resourceID(resourceID) {
     height = cairo_image_surface_get_height(s);
 }
 
+bool CBitmap::resourceSize(long resourceID, long& w, long& h) {
+    w = 0;
+    h = 0;
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    if (!findEmbeddedResource(resourceID, &data, &size) || size < 24) return false;
+    // The signature, then the header chunk: its length (13), its type, width and height (big-endian).
+    static constexpr unsigned char kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                                 0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (std::memcmp(data, kStart, sizeof kStart) != 0) return false;
+    auto word = [&](int at) {
+        return (static_cast<long>(data[at]) << 24) | (static_cast<long>(data[at + 1]) << 16) |
+               (static_cast<long>(data[at + 2]) << 8) | static_cast<long>(data[at + 3]);
+    };
+    const long width = word(16);
+    const long height = word(20);
+    if (width < 1 || height < 1 || width > 0x7FFFFFFF || height > 0x7FFFFFFF) return false;
+    w = width;
+    h = height;
+    return true;
+}
+
 CBitmap::CBitmap(long w, long h) {
     if (w < 1 || h < 1) return;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));

@@ -416,6 +416,33 @@ const Crafted kCrafted[] = {
          Send(r, 1, 0, 4, modFrequency, 0.01f);
      },
      true},
+    {"modules that only modulate later ones: two senders into one sum, ring, pan, frequency and amount sends, a "
+     "channel nobody renders, and a runaway",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 3, modAudioInput, 1.0f);
+         Send(r, 0, 1, 5, modRing, 0.8f);
+         Use(r, 1, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[1] = 220.0f;
+         Send(r, 1, 0, 3, modAudioInput, 0.5f);  // the second sender into module 3's input
+         Send(r, 1, 1, 2, modFrequency, 0.3f);
+         Use(r, 2, sourceTriangle, kindNone, 0.2f);
+         r.oscFrequency[2] = 110.0f;
+         Send(r, 2, 0, 4, modPan, 0.9f);
+         Send(r, 2, 1, 3, modSlot0Amount, 0.5f);
+         Use(r, 3, sourceNone, kindDelay);
+         r.timeSamples[3] = 300.0f;
+         Send(r, 3, 0, 3, modAudioInput, 4.0f);  // a third of it, with its two other inputs: runs away
+         Send(r, 3, 1, 4, modAudioInput, 1.0f);
+         Use(r, 4, sourceStereoInput, kindLowpass);  // on bus 0 only, sending nothing: its channel 1 never runs
+         r.outputRoute[4][1] = 0;
+         r.filterFrequency[4] = 1500.0f;
+         r.filterQ[4] = 0.7f;
+         Use(r, 5, sourceSawtooth, kindNone, 0.3f);
+         r.oscFrequency[5] = 55.0f;
+     },
+     true},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {

@@ -72,8 +72,19 @@ TEST(Bitmap, EveryPictureOfTheEditorIsEmbedded) {
         CBitmap b(id);
         EXPECT_GT(b.getWidth(), 0) << id;
         EXPECT_GT(b.getHeight(), 0) << id;
+        // The size read from the header alone is the decoded picture's.
+        long w = 0;
+        long h = 0;
+        EXPECT_TRUE(CBitmap::resourceSize(id, w, h)) << id;
+        EXPECT_EQ(w, b.getWidth()) << id;
+        EXPECT_EQ(h, b.getHeight()) << id;
     }
     EXPECT_EQ(CBitmap(147).getWidth(), 0);
+    long w = -1;
+    long h = -1;
+    EXPECT_FALSE(CBitmap::resourceSize(147, w, h));
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
 }
 
 TEST(Bitmap, DrawsThePartAtTheOffset) {
