@@ -580,6 +580,26 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     const Rate rate = r;
     DspValues& v = *engine.values;
     const int m = p.module;
+    if constexpr (S == SourceOp::Buffer && K == KindOp::Pass) {
+        ourSettingsRecord& record = *engine.settings;
+        bool straight = p.straight;
+        for (int c = 0; c < N; ++c) straight = straight && record.gainModCount[m][c] == 0;
+        if (straight) {
+            for (int c = 0; c < N; ++c) {
+                const float* x = p.buffer[c] + from;
+                for (int s = 0; s < p.sends; ++s) {
+                    float* term = p.send[s].term[c];
+                    const float amount = p.send[s].amount;
+                    for (unsigned long k = 0; k < n; ++k) term[k] = amount * x[k];
+                }
+                if (!p.routed[c]) continue;
+                float* bus = engine.chunkBus[c];
+                const float level = p.level[c];
+                for (unsigned long k = 0; k < n; ++k) bus[k] += x[k] * level;
+            }
+            return;
+        }
+    }
     const Incoming* in = engine.incoming[m];
     const int count = engine.incomingCount[m];
     const int channels = engine.chunkChannels;
@@ -932,13 +952,32 @@ unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned
             plan[e].chunk(*this, plan[e], from, n, rate);
         }
         v.writePosition = position;
+        // The chunk's output, checked as a whole; frame by frame only when a sample must be silenced.
+        bool bounded = true;
+        for (int c = 0; c < channels; ++c) {
+            float* y = chunkBus[c];
+            const float* to = outputs[c] + from;
+            const float gain = busGain[c];
+            if (replace)
+                for (unsigned long k = 0; k < n; ++k) y[k] = y[k] * gain;
+            else
+                for (unsigned long k = 0; k < n; ++k) y[k] = to[k] + y[k] * gain;
+            for (unsigned long k = 0; k < n; ++k) bounded &= std::fabs(y[k]) <= kRunawayBound;  // false for NaN
+        }
+        if (bounded) {
+            for (int c = 0; c < channels; ++c) std::copy(chunkBus[c], chunkBus[c] + n, outputs[c] + from);
+            for (unsigned long k = 0; k < n; ++k) {
+                v.writePosition += 1;
+                if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
+            }
+            continue;
+        }
         for (unsigned long k = 0; k < n; ++k) {
             const unsigned long f = from + k;
             bool nonFinite = false;
             for (int c = 0; c < channels; ++c) {
-                float y = chunkBus[c][k] * busGain[c];
-                if (!replace) y = outputs[c][f] + y;
-                if (!(std::fabs(y) <= kRunawayBound)) {  // also true for NaN
+                float y = chunkBus[c][k];
+                if (!(std::fabs(y) <= kRunawayBound)) {
                     y = 0.0f;
                     nonFinite = true;
                 }

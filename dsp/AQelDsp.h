@@ -190,6 +190,9 @@ private:
         bool oscillator;       // the record's source is an oscillator (or the internal LFO)
         std::uint8_t sends;    // entries of send[] in use
         bool plainSends;       // every send adds amount x sample to a sum of its target's, the amount unmodulated
+        // Module by module: nothing modulates the module, it is not panned, and its sends all go to later modules
+        // with unmodulated amounts; its buffer passes straight to its sends and buses.
+        bool straight;
         bool ownSignal;        // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;        // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];

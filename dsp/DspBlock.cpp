@@ -625,5 +625,14 @@ void AQelDsp::PlanModuleMajor() {
             }
         }
     }
+    for (int e = 0; e < planSize; ++e) {
+        ModulePlan& p = plan[e];
+        bool straight = p.plainSends && !p.clearsPan && incomingCount[p.module] == 0;
+        for (int c = 0; c < p.running; ++c) {
+            straight = straight && !p.audioIn[c] && p.panCount[c] == 0.0f;
+            for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
+        }
+        p.straight = straight;
+    }
     moduleMajor = true;
 }

@@ -160,46 +160,62 @@ bool Plugin::seedNoise(std::uint64_t seed) {
 
 StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail) {
     const std::size_t step = blockSize > 0 ? static_cast<std::size_t>(blockSize) : 512;
-    std::vector<float> inLeft(step), inRight(step), outLeft(step), outRight(step);
-    float* inputs[2] = {inLeft.data(), inRight.data()};
-    float* outputs[2] = {outLeft.data(), outRight.data()};
-    const auto process = [&](std::size_t n) {
+    // The files are read and written a whole number of blocks at a time, some 16384 frames: a system call per
+    // block would cost more than the rendering of most programs. The plug-in still sees blocks of `step`.
+    const std::size_t chunk = step * std::max<std::size_t>(1, 16384 / step);
+    std::vector<float> inLeft(chunk), inRight(chunk), outLeft(chunk), outRight(chunk);
+    std::size_t pending = 0;  // rendered frames at the start of outLeft/outRight, not yet written
+    const auto flush = [&] {
+        if (pending > 0) output.write(outLeft.data(), outRight.data(), pending);
+        pending = 0;
+    };
+    // Renders n frames (at most one block) of left/right into the output chunk.
+    const auto process = [&](float* left, float* right, std::size_t n) {
+        if (pending + n > chunk) flush();
+        float* inputs[2] = {left, right};
+        float* outputs[2] = {outLeft.data() + pending, outRight.data() + pending};
         effect_->processReplacing(effect_, inputs, outputs, static_cast<std::int32_t>(n));
-        output.write(outLeft.data(), outRight.data(), n);
+        pending += n;
     };
 
     StreamResult result;
-    for (std::size_t n; (n = input.read(inLeft.data(), inRight.data(), step)) > 0;) {
-        process(n);
-        result.inputFrames += n;
+    for (std::size_t got; (got = input.read(inLeft.data(), inRight.data(), chunk)) > 0;) {
+        for (std::size_t at = 0; at < got; at += step)
+            process(inLeft.data() + at, inRight.data() + at, std::min(step, got - at));
+        result.inputFrames += got;
     }
-    if (!tail.render) return result;
+    if (!tail.render) {
+        flush();
+        return result;
+    }
 
-    std::fill(inLeft.begin(), inLeft.end(), 0.0f);
-    std::fill(inRight.begin(), inRight.end(), 0.0f);
+    // The tail's silence is one block of input, handed to the plug-in again and again.
+    std::fill(inLeft.begin(), inLeft.begin() + static_cast<std::ptrdiff_t>(step), 0.0f);
+    std::fill(inRight.begin(), inRight.begin() + static_cast<std::ptrdiff_t>(step), 0.0f);
     const double rate = static_cast<double>(input.sampleRate());
     const std::intptr_t reported = dispatch(effGetTailSize);
     if (reported > 1) {  // 1 says: no tail at all
         for (std::size_t left = static_cast<std::size_t>(reported); left > 0;) {
             const std::size_t n = std::min(step, left);
-            process(n);
+            process(inLeft.data(), inRight.data(), n);
             left -= n;
             result.tailFrames += n;
         }
-        return result;
+    } else if (reported != 1) {
+        // No finite tail reported: render until a second stays below -120 dBFS, or the limit.
+        const auto limit = static_cast<std::size_t>(tail.maxEndlessSeconds * rate);
+        const auto quietNeeded = static_cast<std::size_t>(rate);
+        std::size_t quiet = 0;
+        while (result.tailFrames < limit && quiet < quietNeeded) {
+            const std::size_t n = std::min(step, limit - result.tailFrames);
+            process(inLeft.data(), inRight.data(), n);
+            result.tailFrames += n;
+            const float* l = outLeft.data() + pending - n;
+            const float* r = outRight.data() + pending - n;
+            for (std::size_t i = 0; i < n; ++i) quiet = std::fabs(l[i]) < 1e-6f && std::fabs(r[i]) < 1e-6f ? quiet + 1 : 0;
+        }
     }
-    if (reported == 1) return result;
-    // No finite tail reported: render until a second stays below -120 dBFS, or the limit.
-    const auto limit = static_cast<std::size_t>(tail.maxEndlessSeconds * rate);
-    const auto quietNeeded = static_cast<std::size_t>(rate);
-    std::size_t quiet = 0;
-    while (result.tailFrames < limit && quiet < quietNeeded) {
-        const std::size_t n = std::min(step, limit - result.tailFrames);
-        process(n);
-        result.tailFrames += n;
-        for (std::size_t i = 0; i < n; ++i)
-            quiet = std::fabs(outLeft[i]) < 1e-6f && std::fabs(outRight[i]) < 1e-6f ? quiet + 1 : 0;
-    }
+    flush();
     return result;
 }
 
@@ -254,7 +270,9 @@ private:
 // later offset two bytes on, so that libsndfile sees the file it wrote and readers see a complete header.
 class WavWithExtensionSize {
 public:
-    explicit WavWithExtensionSize(const std::string& path) : file_(std::fopen(path.c_str(), "w+b")) {}
+    explicit WavWithExtensionSize(const std::string& path) : file_(std::fopen(path.c_str(), "w+b")) {
+        if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 17);
+    }
     ~WavWithExtensionSize() {
         if (file_) std::fclose(file_);
     }
@@ -305,15 +323,19 @@ private:
             const sf_count_t logical = at_ + done;
             const sf_count_t run = logical < kFormatEnd ? std::min(count - done, kFormatEnd - logical) : count - done;
             if (writing && logical == 0 && run >= kFormatEnd) patchHeader(bytes);
-            std::fseek(file_, static_cast<long>(physical(logical)), SEEK_SET);
+            moveTo(physical(logical), writing);
             const std::size_t moved = writing ? std::fwrite(bytes + done, 1, static_cast<std::size_t>(run), file_)
                                               : std::fread(bytes + done, 1, static_cast<std::size_t>(run), file_);
             done += static_cast<sf_count_t>(moved);
-            if (moved != static_cast<std::size_t>(run)) break;
+            position_ += static_cast<sf_count_t>(moved);
+            if (moved != static_cast<std::size_t>(run)) {
+                position_ = -1;
+                break;
+            }
             if (writing && logical + run == kFormatEnd) {
                 const unsigned char noExtension[2] = {0, 0};
-                std::fseek(file_, static_cast<long>(kFormatEnd), SEEK_SET);
-                std::fwrite(noExtension, 1, 2, file_);
+                moveTo(kFormatEnd, true);
+                position_ += static_cast<sf_count_t>(std::fwrite(noExtension, 1, 2, file_));
             }
         }
         at_ += done;
@@ -330,8 +352,19 @@ private:
         header[16] = 18;
     }
 
+    // Seeks only where the stream is not already, or where it turns between reading and writing (which needs a
+    // seek): libsndfile writes the samples in order, and a seek would flush the buffer on every one of its writes.
+    void moveTo(sf_count_t where, bool writing) {
+        if (where == position_ && writing == lastWriting_) return;
+        std::fseek(file_, static_cast<long>(where), SEEK_SET);
+        position_ = where;
+        lastWriting_ = writing;
+    }
+
     std::FILE* file_ = nullptr;
     sf_count_t at_ = 0;
+    sf_count_t position_ = -1;  // the stream's own position, when known
+    bool lastWriting_ = false;
 };
 
 std::string lowered(std::string text) {

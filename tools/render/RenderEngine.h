@@ -112,7 +112,7 @@ public:
     // Renders in blocks of blockSize frames; the output has the input's length and rate.
     Audio render(const Audio& input, std::int32_t blockSize);
     // Renders the reader through the writer in blocks of blockSize frames, then the tail (silence in); memory
-    // is bounded by the block, not by the file.
+    // is bounded by the few blocks read and written at a time, not by the file.
     StreamResult stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail);
     // Seeds the plug-in's noise source (its vendor call), so that a render that uses noise can be repeated.
     bool seedNoise(std::uint64_t seed);
