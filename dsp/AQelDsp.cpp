@@ -324,7 +324,10 @@ QEL_INLINE float AQelDsp::DelayStage(const ModulePlan& p, int c, float sample) {
         n = static_cast<std::int32_t>(d);
         t = static_cast<float>(n + 2) - d;
     }
-    const std::int32_t mask = readMask;
+    return DelayRead(s, wp, n, t, readMask);
+}
+
+QEL_INLINE float AQelDsp::DelayRead(const float* s, std::int32_t wp, std::int32_t n, float t, std::int32_t mask) {
     const float y0 = s[(wp - (n + 2)) & mask];
     const float y1 = s[(wp - (n + 1)) & mask];
     const float y2 = s[(wp - n) & mask];
@@ -600,6 +603,15 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
             return;
         }
     }
+    if constexpr (K == KindOp::Delay && S != SourceOp::Oscillator) {
+        ourSettingsRecord& record = *engine.settings;
+        bool plain = p.plainDelay;
+        for (int c = 0; c < N; ++c) plain = plain && record.gainModCount[m][c] == 0;
+        if (plain) {
+            engine.PlainDelayChunk<S, N>(p, from, n);
+            return;
+        }
+    }
     const Incoming* in = engine.incoming[m];
     const int count = engine.incomingCount[m];
     const int channels = engine.chunkChannels;
@@ -610,6 +622,70 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
                                         channels);
         v.writePosition += 1;
         if (v.writePosition > last) v.writePosition -= engine.sliceLength;
+    }
+}
+
+// The frames of a plain delay module (see ModulePlan::plainDelay), channel by channel, its sums kept in registers:
+// the same steps as the module's frame, in the same order.
+template <AQelDsp::SourceOp S, int N>
+void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long n) {
+    DspValues& v = *values;
+    const int m = p.module;
+    const std::int32_t length = sliceLength;
+    const std::int32_t mask = readMask;
+    for (int c = 0; c < N; ++c) {
+        const int i = 2 * m + c;
+        const float* audioTerms[kNumModules * kNumSlots];
+        const float* timeTerms[kNumModules * kNumSlots];
+        int audioCount = 0;
+        int timeCount = 0;
+        for (int q = 0; q < incomingCount[m]; ++q) {
+            const Incoming& in = incoming[m][q];
+            if (in.channel != c) continue;
+            if (in.sum == &v.audioInSum[i])
+                audioTerms[audioCount++] = in.term;
+            else
+                timeTerms[timeCount++] = in.term;
+        }
+        float audio = v.audioInSum[i];
+        float rel = v.timeModRelative[i];
+        float* s = p.slice[c];
+        float* bus = chunkBus[c];
+        const float* source = p.buffer[c] + from;
+        std::int32_t wp = v.writePosition;
+        for (unsigned long k = 0; k < n; ++k) {
+            for (int q = 0; q < audioCount; ++q) audio += audioTerms[q][k];
+            for (int q = 0; q < timeCount; ++q) rel += timeTerms[q][k];
+            float sample = 0.0f;
+            if constexpr (S == SourceOp::Buffer) sample = source[k];
+            if constexpr (S == SourceOp::LfoBuffer) rel = source[k];
+            if (p.audioIn[c]) {
+                sample = p.ownSignal ? (sample + audio) * p.inputNorm : audio * p.inputNorm;
+                audio = 0.0f;
+            }
+            s[wp] = sample;
+            std::int32_t whole = p.delayWhole;
+            float fraction = p.delayFraction;
+            if (p.relativeTime[c]) {
+                const float d = BoundedDelay(p.time * rel + p.time);
+                rel = 0.0f;
+                whole = static_cast<std::int32_t>(d);
+                fraction = static_cast<float>(whole + 2) - d;
+            }
+            const float y = DelayRead(s, wp, whole, fraction, mask);
+            for (int q = 0; q < p.sends; ++q) {
+                const SendPlan& send = p.send[q];
+                if (send.term[c] != nullptr)
+                    send.term[c][k] = send.amount * y;
+                else
+                    audio += send.amount * y;  // into its own input
+            }
+            if (p.routed[c]) bus[k] += y * p.level[c];
+            wp += 1;
+            if (wp > length - 1) wp -= length;
+        }
+        v.audioInSum[i] = audio;
+        v.timeModRelative[i] = rel;
     }
 }
 

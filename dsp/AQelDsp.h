@@ -193,6 +193,10 @@ private:
         // Module by module: nothing modulates the module, it is not panned, and its sends all go to later modules
         // with unmodulated amounts; its buffer passes straight to its sends and buses.
         bool straight;
+        // Module by module: a delay line whose input comes from its source and audio-input sends, whose length is
+        // fixed or modulated only relatively, and which sends and outputs as a straight module does (it may also
+        // feed its own input); it takes a plain loop per channel.
+        bool plainDelay;
         bool ownSignal;        // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;        // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];
@@ -255,6 +259,8 @@ private:
     template <SourceOp S, KindOp K, int N>
     static void Chunk(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long n, const Rate& rate);
     void TakeIncoming(const Incoming& in, int target, unsigned long k);
+    template <SourceOp S, int N>
+    void PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long n);
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);
@@ -275,6 +281,8 @@ private:
     template <std::uint16_t W>
     void AheadWave(const ModulePlan& p, int c, unsigned long from, unsigned long to, const Rate& rate);
     float DelayStage(const ModulePlan& p, int c, float sample);
+    // The delay line's output: four-point interpolation of slice s, n + fraction t samples behind position wp.
+    static float DelayRead(const float* s, std::int32_t wp, std::int32_t n, float t, std::int32_t mask);
     // A delay length kept where the whole-sample index arithmetic stays inside 32 bits; not a number is 0.
     static float BoundedDelay(float d);
     float SampleHoldStage(const ModulePlan& p, int c, float sample);

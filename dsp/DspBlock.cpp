@@ -633,6 +633,22 @@ void AQelDsp::PlanModuleMajor() {
             for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
         }
         p.straight = straight;
+
+        const int m = p.module;
+        bool plain = p.kind == KindOp::Delay && p.plainSends && !p.clearsPan &&
+                     (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
+        for (int c = 0; c < p.running; ++c) {
+            plain = plain && p.panCount[c] == 0.0f && !p.trackerTime[c] && p.slice[c] != nullptr;
+            for (int k = 0; k < p.sends; ++k)
+                plain = plain && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
+        }
+        for (int q = 0; q < incomingCount[m]; ++q) {
+            const Incoming& in = incoming[m][q];
+            const int i = 2 * m + in.channel;
+            plain = plain && in.channel < p.running && in.op != SendOp::Amplitude && in.op != SendOp::Ring &&
+                    (in.sum == &values->audioInSum[i] || in.sum == &values->timeModRelative[i]);
+        }
+        p.plainDelay = plain;
     }
     moduleMajor = true;
 }
