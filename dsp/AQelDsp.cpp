@@ -510,7 +510,7 @@ QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, unsigne
             for (int s = 0; s < p.sends; ++s) {
                 const SendPlan& send = p.send[s];
                 if constexpr (Major) {
-                    if (send.term[c] != nullptr) {
+                    if (LeavesTerm(send, c)) {
                         send.term[c][k] = send.amount * sample[c];
                         continue;
                     }
@@ -577,28 +577,32 @@ QEL_INLINE void AQelDsp::TakeIncoming(const Incoming& in, int t, unsigned long k
 }
 
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
-void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from, unsigned long n, const Rate& r) {
-    // Copies nothing the frames write: the compiler may keep them in registers over the chunk.
-    const ModulePlan p = plan;
-    const Rate rate = r;
+void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from, unsigned long k0, unsigned long n,
+                    const Rate& r) {
+    const ModulePlan& p = plan;
     DspValues& v = *engine.values;
     const int m = p.module;
+    const unsigned long end = k0 + n;
     if constexpr (S == SourceOp::Buffer && K == KindOp::Pass) {
         ourSettingsRecord& record = *engine.settings;
-        bool straight = p.straight;
+        bool straight = p.plainPass || p.straight;
         for (int c = 0; c < N; ++c) straight = straight && record.gainModCount[m][c] == 0;
+        if (straight && !p.straight) {
+            engine.PlainPassChunk<N>(p, from, k0, n);
+            return;
+        }
         if (straight) {
             for (int c = 0; c < N; ++c) {
-                const float* x = p.buffer[c] + from;
+                const float* x = p.buffer[c] + from - k0;
                 for (int s = 0; s < p.sends; ++s) {
                     float* term = p.send[s].term[c];
                     const float amount = p.send[s].amount;
-                    for (unsigned long k = 0; k < n; ++k) term[k] = amount * x[k];
+                    for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k];
                 }
                 if (!p.routed[c]) continue;
                 float* bus = engine.chunkBus[c];
                 const float level = p.level[c];
-                for (unsigned long k = 0; k < n; ++k) bus[k] += x[k] * level;
+                for (unsigned long k = k0; k < end; ++k) bus[k] += x[k] * level;
             }
             return;
         }
@@ -608,18 +612,24 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
         bool plain = p.plainDelay;
         for (int c = 0; c < N; ++c) plain = plain && record.gainModCount[m][c] == 0;
         if (plain) {
-            engine.PlainDelayChunk<S, N>(p, from, n);
+            engine.PlainDelayChunk<S, N>(p, from, k0, n);
             return;
         }
     }
+    // Copies nothing the frames write: the compiler may keep them in registers over the frames.
+    const ModulePlan local = plan;
+    const Rate rate = r;
     const Incoming* in = engine.incoming[m];
     const int count = engine.incomingCount[m];
+    const Incoming* after = engine.after[m];
+    const int afterCount = engine.interleaving ? 0 : engine.afterCount[m];
     const int channels = engine.chunkChannels;
     const std::int32_t last = engine.sliceLength - 1;
-    for (unsigned long k = 0; k < n; ++k) {
+    for (unsigned long k = k0; k < end; ++k) {
         for (int q = 0; q < count; ++q) engine.TakeIncoming(in[q], m, k);
-        engine.RunModule<S, K, N, true>(p, from + k, k, rate, &engine.chunkBus[0][k], &engine.chunkBus[1][k],
-                                        channels);
+        engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.chunkBus[0][k],
+                                        &engine.chunkBus[1][k], channels);
+        for (int q = 0; q < afterCount; ++q) engine.TakeIncoming(after[q], m, k);
         v.writePosition += 1;
         if (v.writePosition > last) v.writePosition -= engine.sliceLength;
     }
@@ -627,43 +637,159 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
 
 // The frames of a plain delay module (see ModulePlan::plainDelay), channel by channel, its sums kept in registers:
 // the same steps as the module's frame, in the same order.
+// The frames of a plain passing module (see ModulePlan::plainPass), channel by channel, its input sum in a register.
+template <int N>
+void AQelDsp::PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
+    DspValues& v = *values;
+    const int m = p.module;
+    const unsigned long end = k0 + n;
+    for (int c = 0; c < N; ++c) {
+        const int i = 2 * m + c;
+        const float* before[kNumModules * kNumSlots];
+        const float* later[kNumModules * kNumSlots];
+        int beforeCount = 0;
+        int laterCount = 0;
+        for (int q = 0; q < incomingCount[m]; ++q)
+            if (incoming[m][q].channel == c) before[beforeCount++] = incoming[m][q].term;
+        for (int q = 0; q < (interleaving ? 0 : afterCount[m]); ++q)
+            if (after[m][q].channel == c) later[laterCount++] = after[m][q].term;
+        float audio = v.audioInSum[i];
+        float* bus = chunkBus[c];
+        const float* source = p.buffer[c] + from - k0;
+        const bool audioIn = p.audioIn[c];
+        const bool ownSignal = p.ownSignal;
+        const float inputNorm = p.inputNorm;
+        const bool routed = p.routed[c];
+        const float level = p.level[c];
+        for (unsigned long k = k0; k < end; ++k) {
+            for (int q = 0; q < beforeCount; ++q) audio += before[q][k];
+            float sample = source[k];
+            if (audioIn) {
+                sample = ownSignal ? (sample + audio) * inputNorm : audio * inputNorm;
+                audio = 0.0f;
+            }
+            for (int q = 0; q < p.sends; ++q) {
+                const SendPlan& send = p.send[q];
+                if (send.term[c] == nullptr)
+                    audio += send.amount * sample;  // into its own input
+                else if (LeavesTerm(send, c))
+                    send.term[c][k] = send.amount * sample;
+                else
+                    *send.inbox[c] += send.amount * sample;
+            }
+            if (routed) bus[k] += sample * level;
+            for (int q = 0; q < laterCount; ++q) audio += later[q][k];
+        }
+        v.audioInSum[i] = audio;
+    }
+}
+
+int AQelDsp::TimeTerms(int m, int c, const float** terms) const {
+    int count = 0;
+    for (int q = 0; q < incomingCount[m]; ++q) {
+        const Incoming& in = incoming[m][q];
+        if (in.channel == c && in.sum == &values->timeModRelative[2 * m + c]) terms[count++] = in.term;
+    }
+    return count;
+}
+
 template <AQelDsp::SourceOp S, int N>
-void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long n) {
+void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
     DspValues& v = *values;
     const int m = p.module;
     const std::int32_t length = sliceLength;
     const std::int32_t mask = readMask;
+    const unsigned long end = k0 + n;
+    // Read before the earlier modules ran, its sends already left for them; not on a frame run frame by frame.
+    const bool readFirst = p.readFirst && !interleaving;
     for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
         const float* audioTerms[kNumModules * kNumSlots];
         const float* timeTerms[kNumModules * kNumSlots];
         int audioCount = 0;
-        int timeCount = 0;
+        const int timeCount = TimeTerms(m, c, timeTerms);
         for (int q = 0; q < incomingCount[m]; ++q) {
             const Incoming& in = incoming[m][q];
-            if (in.channel != c) continue;
-            if (in.sum == &v.audioInSum[i])
-                audioTerms[audioCount++] = in.term;
-            else
-                timeTerms[timeCount++] = in.term;
+            if (in.channel == c && in.sum == &v.audioInSum[i]) audioTerms[audioCount++] = in.term;
         }
         float audio = v.audioInSum[i];
         float rel = v.timeModRelative[i];
         float* s = p.slice[c];
         float* bus = chunkBus[c];
-        const float* source = p.buffer[c] + from;
+        const float* source = p.buffer[c] + from - k0;
+        const float* read = readBuffer[m][c];
+        // The plan's values, in registers over the frames.
+        const bool audioIn = p.audioIn[c];
+        const bool ownSignal = p.ownSignal;
+        const float inputNorm = p.inputNorm;
+        const bool relative = p.relativeTime[c];
+        const float time = p.time;
+        const bool routed = p.routed[c];
+        const float level = p.level[c];
         std::int32_t wp = v.writePosition;
-        for (unsigned long k = 0; k < n; ++k) {
+        for (unsigned long k = k0; k < end; ++k) {
             for (int q = 0; q < audioCount; ++q) audio += audioTerms[q][k];
             for (int q = 0; q < timeCount; ++q) rel += timeTerms[q][k];
             float sample = 0.0f;
             if constexpr (S == SourceOp::Buffer) sample = source[k];
             if constexpr (S == SourceOp::LfoBuffer) rel = source[k];
-            if (p.audioIn[c]) {
-                sample = p.ownSignal ? (sample + audio) * p.inputNorm : audio * p.inputNorm;
+            if (audioIn) {
+                sample = ownSignal ? (sample + audio) * inputNorm : audio * inputNorm;
                 audio = 0.0f;
             }
             s[wp] = sample;
+            float y;
+            if (readFirst) {
+                if (relative) rel = 0.0f;
+                y = read[k];
+            } else {
+                std::int32_t whole = p.delayWhole;
+                float fraction = p.delayFraction;
+                if (relative) {
+                    const float d = BoundedDelay(time * rel + time);
+                    rel = 0.0f;
+                    whole = static_cast<std::int32_t>(d);
+                    fraction = static_cast<float>(whole + 2) - d;
+                }
+                y = DelayRead(s, wp, whole, fraction, mask);
+            }
+            for (int q = 0; q < p.sends; ++q) {
+                const SendPlan& send = p.send[q];
+                if (send.term[c] == nullptr)
+                    audio += send.amount * y;  // into its own input
+                else if (!LeavesTerm(send, c))
+                    *send.inbox[c] += send.amount * y;
+                else if (!readFirst)
+                    send.term[c][k] = send.amount * y;
+            }
+            if (routed) bus[k] += y * level;
+            wp += 1;
+            if (wp > length - 1) wp -= length;
+        }
+        v.audioInSum[i] = audio;
+        v.timeModRelative[i] = rel;
+    }
+}
+
+unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
+    const DspValues& v = *values;
+    const int m = p.module;
+    const std::int32_t length = sliceLength;
+    const std::int32_t mask = readMask;
+    const std::int32_t start = v.writePosition;
+    unsigned long valid = n;
+    for (int c = 0; c < p.running; ++c) {
+        const int i = 2 * m + c;
+        const float* timeTerms[kNumModules * kNumSlots];
+        const int timeCount = TimeTerms(m, c, timeTerms);
+        float rel = v.timeModRelative[i];
+        const float* s = p.slice[c];
+        float* read = readBuffer[m][c];
+        std::int32_t wp = start;
+        for (unsigned long j = 0; j < valid; ++j) {
+            const unsigned long k = k0 + j;
+            for (int q = 0; q < timeCount; ++q) rel += timeTerms[q][k];
+            if (p.source == SourceOp::LfoBuffer) rel = p.buffer[c][from + j];
             std::int32_t whole = p.delayWhole;
             float fraction = p.delayFraction;
             if (p.relativeTime[c]) {
@@ -672,21 +798,29 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
                 whole = static_cast<std::int32_t>(d);
                 fraction = static_cast<float>(whole + 2) - d;
             }
-            const float y = DelayRead(s, wp, whole, fraction, mask);
-            for (int q = 0; q < p.sends; ++q) {
-                const SendPlan& send = p.send[q];
-                if (send.term[c] != nullptr)
-                    send.term[c][k] = send.amount * y;
-                else
-                    audio += send.amount * y;  // into its own input
+            // A point the line has taken on one of these frames, up to this one, is not there yet.
+            bool written = false;
+            for (std::int32_t back = whole + 2; back >= whole - 1; --back) {
+                std::int32_t ahead = ((wp - back) & mask) - start;
+                if (ahead < 0) ahead += length;
+                written = written || static_cast<unsigned long>(ahead) <= j;
             }
-            if (p.routed[c]) bus[k] += y * p.level[c];
+            if (written) {
+                valid = j;
+                break;
+            }
+            read[k] = DelayRead(s, wp, whole, fraction, mask);
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
-        v.audioInSum[i] = audio;
-        v.timeModRelative[i] = rel;
     }
+    for (int c = 0; c < p.running; ++c)
+        for (int q = 0; q < p.sends; ++q) {
+            const SendPlan& send = p.send[q];
+            if (send.term[c] == nullptr) continue;
+            for (unsigned long k = k0; k < k0 + valid; ++k) send.term[c][k] = send.amount * readBuffer[m][c][k];
+        }
+    return valid;
 }
 
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
@@ -1023,10 +1157,7 @@ unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned
         const unsigned long n = std::min<unsigned long>(kChunkFrames, frames - from);
         for (int c = 0; c < channels; ++c) std::fill(chunkBus[c], chunkBus[c] + n, 0.0f);
         const std::int32_t position = v.writePosition;
-        for (int e = 0; e < planSize; ++e) {
-            v.writePosition = position;
-            plan[e].chunk(*this, plan[e], from, n, rate);
-        }
+        RunRange(0, from, 0, n, rate, position, false);
         v.writePosition = position;
         // The chunk's output, checked as a whole; frame by frame only when a sample must be silenced.
         bool bounded = true;
@@ -1065,6 +1196,56 @@ unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned
         }
     }
     return frames;
+}
+
+void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                       std::int32_t position, bool checked) {
+    DspValues& v = *values;
+    for (; e < planSize; ++e) {
+        if (readsFirst[e] && !checked) {
+            // The delay lines read first here, over as many frames as they can be; where one reads what the frames
+            // write (a line shorter than a sample or two), the frames run frame by frame.
+            for (unsigned long done = 0; done < n;) {
+                const std::int32_t at =
+                    static_cast<std::int32_t>((static_cast<std::int64_t>(position) + static_cast<std::int64_t>(done)) %
+                                              sliceLength);
+                unsigned long valid = n - done;
+                for (int x = e + 1; x < planSize; ++x)
+                    if (plan[x].readFirst && plan[x].firstTarget == plan[e].module) {
+                        v.writePosition = at;
+                        valid = std::min(valid, ReadAhead(plan[x], from + done, k0 + done, valid));
+                    }
+                if (valid == 0) {
+                    // A line this short stays short for a while: a few frames at once.
+                    const unsigned long frames = std::min<unsigned long>(8, n - done);
+                    Interleave(e, from + done, k0 + done, frames, rate, at);
+                    done += frames;
+                } else {
+                    RunRange(e, from + done, k0 + done, valid, rate, at, true);
+                    done += valid;
+                }
+            }
+            return;
+        }
+        checked = false;
+        v.writePosition = position;
+        plan[e].chunk(*this, plan[e], from, k0, n, rate);
+    }
+}
+
+void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                         std::int32_t position) {
+    interleaving = true;
+    interleaveFrom = plan[e].module;
+    for (unsigned long j = 0; j < n; ++j) {
+        for (int x = e; x < planSize; ++x) {
+            values->writePosition = position;
+            plan[x].chunk(*this, plan[x], from + j, k0 + j, 1, rate);
+        }
+        position += 1;
+        if (position > sliceLength - 1) position -= sliceLength;
+    }
+    interleaving = false;
 }
 
 void AQelDsp::RenderFrames(float** outputs, int channels, unsigned long from, unsigned long frames, const Rate& rate,
@@ -1312,7 +1493,7 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
         v.modAmountMod[i][s.slot] = 0.0f;
     }
     if constexpr (Major) {
-        if (s.term[c] != nullptr) {
+        if (LeavesTerm(s, c)) {
             if (s.op == SendOp::Amplitude) {
                 s.term[c][k] = a * sample * 0.5f + 0.5f;
             } else if (s.op == SendOp::Ring) {

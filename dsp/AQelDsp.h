@@ -152,11 +152,13 @@ private:
         // modulation its amount too), and the target takes it on that frame, in the order the frame loop would.
         float* term[kNumChannels];
         float* termAmount[kNumChannels];
+        bool backward;  // to an earlier module, whose next frame takes it
     };
     // A later module's view of such a send: what it adds to, and where the chunk's values are.
     struct Incoming {
         SendOp op;
         std::uint8_t channel;
+        std::uint8_t sender;  // the module that sends it
         float* sum;  // sends that add to a sum of the target's
         const float* term;
         const float* amount;  // ring modulation
@@ -167,9 +169,9 @@ private:
         int channels;
     };
     using ModuleRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
-    // Frames from..from+n-1 of one module, for the module-by-module pass.
-    using ChunkRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long n,
-                              const Rate& rate);
+    // Frames from..from+n-1 of one module, frames k0..k0+n-1 of the chunk, for the module-by-module pass.
+    using ChunkRun = void (*)(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long k0,
+                              unsigned long n, const Rate& rate);
     struct Runs {
         ModuleRun frame;
         ChunkRun chunk;
@@ -197,6 +199,13 @@ private:
         // fixed or modulated only relatively, and which sends and outputs as a straight module does (it may also
         // feed its own input); it takes a plain loop per channel.
         bool plainDelay;
+        // Module by module: a module passing its buffer, as a straight one does, but taking audio-input sends (from
+        // earlier or later modules, or itself).
+        bool plainPass;
+        // A plain delay line that modulates earlier modules (firstTarget the earliest): its output over the frames is
+        // read from the line before firstTarget runs them, as long as no frame reads what the frames write.
+        bool readFirst;
+        std::uint8_t firstTarget;
         bool ownSignal;        // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;        // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];
@@ -257,10 +266,30 @@ private:
     template <SourceOp S, KindOp K, int N>
     static void Run(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     template <SourceOp S, KindOp K, int N>
-    static void Chunk(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long n, const Rate& rate);
+    static void Chunk(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n,
+                      const Rate& rate);
+    // Modules from plan entry e on, over frames from..from+n-1 (k0.. of the chunk), from write position `position`.
+    // `checked`: the delay lines read first at entry e have been read over these frames.
+    void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                  std::int32_t position, bool checked);
+    // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
+    void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                    std::int32_t position);
+    // Reads a read-first delay line over frames from..from+n-1 and leaves its sends; returns how many of the first
+    // frames read nothing those frames write (the others are not valid).
+    unsigned long ReadAhead(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
     void TakeIncoming(const Incoming& in, int target, unsigned long k);
+    // A send of channel c leaves its chunk values, rather than adding to its target's sum: always, except a send
+    // back to a module that runs after it on the frame Interleave is running.
+    bool LeavesTerm(const SendPlan& s, int c) const {
+        return s.term[c] != nullptr && !(interleaving && s.backward && s.target >= interleaveFrom);
+    }
+    template <int N>
+    void PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
     template <SourceOp S, int N>
-    void PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long n);
+    void PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
+    // The time modulation sends a delay line takes on channel c, in the order it takes them.
+    int TimeTerms(int m, int c, const float** terms) const;
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);
@@ -313,6 +342,13 @@ private:
     int chunkChannels = 0;
     Incoming incoming[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};
     int incomingCount[kNumModules] = {};
+    // Sends from later modules, taken once the module's frame has run.
+    Incoming after[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};
+    int afterCount[kNumModules] = {};
+    bool readsFirst[kNumModules] = {};  // plan entry e: some delay line is read first at e
+    bool interleaving = false;          // Interleave is running; sends back to a module from here on land directly
+    int interleaveFrom = 0;
+    float readBuffer[kNumModules][kNumChannels][kChunkFrames] = {};  // read-first delay lines' output
     float chunkBus[kNumChannels][kChunkFrames] = {};
     float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0

@@ -599,9 +599,22 @@ void AQelDsp::PlanAhead() {
 
 void AQelDsp::PlanModuleMajor() {
     moduleMajor = false;
+    std::uint8_t earliest[kNumModules];  // plan entry e: the earliest module it modulates, or kNumModules
+    bool modulatedBack[kNumModules] = {};  // module m: a later module modulates it
     for (int e = 0; e < planSize; ++e) {
-        incomingCount[plan[e].module] = 0;
-        if (plan[e].kind == KindOp::Tracker) return;  // it reads the oscillator frequency of the frame
+        ModulePlan& p = plan[e];
+        incomingCount[p.module] = 0;
+        afterCount[p.module] = 0;
+        readsFirst[e] = false;
+        p.readFirst = false;
+        if (p.kind == KindOp::Tracker) return;  // it reads the oscillator frequency of the frame
+        earliest[e] = kNumModules;
+        for (int k = 0; k < p.sends; ++k) {
+            const SendPlan& s = p.send[k];
+            if (s.op == SendOp::AmountOnly || s.target >= p.module) continue;
+            earliest[e] = std::min(earliest[e], s.target);
+            modulatedBack[s.target] = true;
+        }
     }
     int terms = 0;
     for (int e = 0; e < planSize; ++e) {
@@ -611,14 +624,15 @@ void AQelDsp::PlanModuleMajor() {
             const int t = s.target;
             // A send that reaches nothing, or that the module makes to itself, stays as it is.
             if (s.op == SendOp::AmountOnly || t == p.module) continue;
-            // One to an earlier module lands on that module's next frame, which has already run.
-            if (t < p.module) return;
+            // One to an earlier module lands on that module's next frame: the target takes it after its frame.
+            s.backward = t < p.module;
             for (int c = 0; c < p.running; ++c) {
                 s.term[c] = termMemory[terms++];
                 if (s.op == SendOp::Ring) s.termAmount[c] = termMemory[terms++];
-                Incoming& in = incoming[t][incomingCount[t]++];
+                Incoming& in = s.backward ? after[t][afterCount[t]++] : incoming[t][incomingCount[t]++];
                 in.op = s.op;
                 in.channel = static_cast<std::uint8_t>(c);
+                in.sender = p.module;
                 in.sum = s.inbox[c];
                 in.term = s.term[c];
                 in.amount = s.termAmount[c];
@@ -627,28 +641,55 @@ void AQelDsp::PlanModuleMajor() {
     }
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
-        bool straight = p.plainSends && !p.clearsPan && incomingCount[p.module] == 0;
+        const int m = p.module;
+        bool straight = p.plainSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
         for (int c = 0; c < p.running; ++c) {
             straight = straight && !p.audioIn[c] && p.panCount[c] == 0.0f;
             for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
         }
         p.straight = straight;
 
-        const int m = p.module;
-        bool plain = p.kind == KindOp::Delay && p.plainSends && !p.clearsPan &&
+        // Every sum it takes is its audio input.
+        bool audioOnly = true;
+        for (int q = 0; q < incomingCount[m]; ++q)
+            audioOnly = audioOnly && incoming[m][q].sum == &values->audioInSum[2 * m + incoming[m][q].channel] &&
+                        incoming[m][q].channel < p.running;
+        for (int q = 0; q < afterCount[m]; ++q)
+            audioOnly = audioOnly && after[m][q].sum == &values->audioInSum[2 * m + after[m][q].channel] &&
+                        after[m][q].channel < p.running;
+        bool plainPass = p.plainSends && !p.clearsPan && audioOnly && p.kind == KindOp::Pass;
+        for (int c = 0; c < p.running; ++c) {
+            plainPass = plainPass && p.panCount[c] == 0.0f;
+            for (int k = 0; k < p.sends; ++k)
+                plainPass = plainPass &&
+                            (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
+        }
+        p.plainPass = plainPass;
+
+        bool plain = p.kind == KindOp::Delay && p.plainSends && !p.clearsPan && afterCount[m] == 0 &&
                      (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
         for (int c = 0; c < p.running; ++c) {
             plain = plain && p.panCount[c] == 0.0f && !p.trackerTime[c] && p.slice[c] != nullptr;
             for (int k = 0; k < p.sends; ++k)
                 plain = plain && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
         }
+        bool timeFromBefore = true;  // every time modulation it takes comes from before its earliest target
         for (int q = 0; q < incomingCount[m]; ++q) {
             const Incoming& in = incoming[m][q];
             const int i = 2 * m + in.channel;
             plain = plain && in.channel < p.running && in.op != SendOp::Amplitude && in.op != SendOp::Ring &&
                     (in.sum == &values->audioInSum[i] || in.sum == &values->timeModRelative[i]);
+            if (in.sum == &values->timeModRelative[i] && in.sender >= earliest[e]) timeFromBefore = false;
         }
         p.plainDelay = plain;
+
+        if (earliest[e] == kNumModules) continue;
+        // A module that modulates an earlier one: only a plain delay line, read before that module runs.
+        if (!plain || !timeFromBefore || modulatedBack[m]) return;
+        p.readFirst = true;
+        p.firstTarget = earliest[e];
+        for (int t = 0; t < e; ++t)
+            if (plan[t].module == earliest[e]) readsFirst[t] = true;
     }
     moduleMajor = true;
 }

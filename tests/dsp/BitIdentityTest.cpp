@@ -443,6 +443,35 @@ const Crafted kCrafted[] = {
          r.oscFrequency[5] = 55.0f;
      },
      true},
+    {"delay lines feeding earlier modules: two of them at different places, one swept down to no length at all, "
+     "and a runaway",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 2, modAudioInput, 1.0f);
+         Send(r, 0, 1, 3, modAudioInput, 1.0f);
+         Use(r, 1, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[1] = 3.0f;
+         Send(r, 1, 0, 5, modDelayTime, 0.95f);  // module 5 sweeps from 1 to 39 samples
+         Use(r, 2, sourceNone, kindNone, 0.7f);
+         Send(r, 2, 0, 5, modAudioInput, 1.0f);
+         Use(r, 3, sourceNone, kindLowpass, 0.5f);
+         r.filterFrequency[3] = 3000.0f;
+         r.filterQ[3] = 0.7f;
+         Send(r, 3, 0, 4, modAudioInput, 1.0f);
+         Use(r, 4, sourceInternalLfo, kindDelay, 0.6f);  // its length swept by its own LFO
+         r.oscFrequency[4] = 0.5f;
+         r.initialPhase[4] = 0.3f;
+         r.timeSamples[4] = 400.0f;
+         Send(r, 4, 0, 3, modAudioInput, 0.6f);
+         Send(r, 4, 1, 4, modAudioInput, 3.0f);  // half of it, with module 3's: runs away
+         Use(r, 5, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[5] = 20.0f;
+         Send(r, 5, 0, 2, modAudioInput, 1.2f);
+         Send(r, 5, 1, 6, modAudioInput, 1.0f);
+         Use(r, 6, sourceNone, kindNone, 0.3f);
+     },
+     true},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
