@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 
+#include <emmintrin.h>
+
 #include "dsp/DspMath.h"
 #include "dsp/DspStateReset.h"
 
@@ -383,6 +385,35 @@ QEL_INLINE float AQelDsp::PowerStage(const ModulePlan& p, int c, float x) {
     return x;
 }
 
+// The coefficients of a filter at normalised frequency fn (cycles per sample) and quality q.
+template <AQelDsp::KindOp kind>
+QEL_INLINE AQelDsp::FilterDesign AQelDsp::DesignFilter(double fn, float q) {
+    FilterDesign d{};
+    const double w = std::fabs(fn) * 3.1415927410125732;
+    const double qd = static_cast<double>(q);
+    d.invQ = qd < 0.01 ? 100.0 : 1.0 / qd;
+    d.a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * d.invQ);
+    d.a2 = std::exp(-2.0 * w * d.invQ);
+    if constexpr (kind == KindOp::Lowpass)
+        d.gain = 1.0 - d.a1 + d.a2;
+    else if constexpr (kind == KindOp::Highpass)
+        d.gain = std::cos(w);
+    else
+        d.gain = std::cos(w) * std::sqrt(std::max(0.0, 1.0 - d.a1 + d.a2));
+    return d;
+}
+
+// The filter's output sample from its new value y and the two before it.
+template <AQelDsp::KindOp kind>
+QEL_INLINE float AQelDsp::FilterOutput(double y, double y1, double y2, double invQ) {
+    if constexpr (kind == KindOp::Lowpass)
+        return static_cast<float>(y * 0.5);
+    else if constexpr (kind == KindOp::Highpass)
+        return static_cast<float>((y2 + y - 2.0 * y1) * 0.5);
+    else
+        return static_cast<float>(2.0 * (y - y1) * invQ);
+}
+
 template <AQelDsp::KindOp kind>
 QEL_INLINE float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate) {
     ourSettingsRecord& r = *settings;
@@ -397,23 +428,11 @@ QEL_INLINE float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, 
             (r.filterFreqAbsCount[m][c] != 0 ? v.filterFreqAbs[i] : r.filterFrequency[m]) + v.filterFreqMod[i];
         double fn = static_cast<double>(freq * rate.invSr);
         if (kind == KindOp::Bandpass && v.filterFreqAbs[i] != 60.0f) fn = fn + 1e-8;
-        const double w = std::fabs(fn) * 3.1415927410125732;
-        const double q = static_cast<double>(r.filterQ[m] + v.filterQMod[i]);
-        const double invQ = q < 0.01 ? 100.0 : 1.0 / q;
-        const double a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * invQ);
-        const double a2 = std::exp(-2.0 * w * invQ);
-        double g;
-        if constexpr (kind == KindOp::Lowpass) {
-            g = 1.0 - a1 + a2;
-        } else if constexpr (kind == KindOp::Highpass) {
-            g = std::cos(w);
-        } else {
-            g = std::cos(w) * std::sqrt(std::max(0.0, 1.0 - a1 + a2));
-            filterInvQ[m][c] = invQ;
-        }
-        filterA1[m][c] = a1;
-        filterA2[m][c] = a2;
-        filterGain[m][c] = g;
+        const FilterDesign d = DesignFilter<kind>(fn, r.filterQ[m] + v.filterQMod[i]);
+        if constexpr (kind == KindOp::Bandpass) filterInvQ[m][c] = d.invQ;
+        filterA1[m][c] = d.a1;
+        filterA2[m][c] = d.a2;
+        filterGain[m][c] = d.gain;
         coefCountdown[m][c] = kCoefReuseFrames;
     }
 
@@ -424,13 +443,7 @@ QEL_INLINE float AQelDsp::FilterStage(const ModulePlan& p, int c, float sample, 
     state[2 + c] = y1;
     state[c] = y;
 
-    float out;
-    if constexpr (kind == KindOp::Lowpass)
-        out = static_cast<float>(y * 0.5);
-    else if constexpr (kind == KindOp::Highpass)
-        out = static_cast<float>((y2 + y - 2.0 * y1) * 0.5);
-    else
-        out = static_cast<float>(2.0 * (y - y1) * filterInvQ[m][c]);
+    const float out = FilterOutput<kind>(y, y1, y2, filterInvQ[m][c]);
 
     v.filterFreqMod[i] = 0.0f;
     v.filterQMod[i] = 0.0f;
@@ -597,7 +610,11 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
                 for (int s = 0; s < p.sends; ++s) {
                     float* term = p.send[s].term[c];
                     const float amount = p.send[s].amount;
-                    for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k];
+                    const float scale = p.send[s].scale;
+                    if (p.send[s].path == SendPath::AddScaled)
+                        for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k] * scale;
+                    else
+                        for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k];
                 }
                 if (!p.routed[c]) continue;
                 float* bus = engine.chunkBus[c];
@@ -619,6 +636,20 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     // Copies nothing the frames write: the compiler may keep them in registers over the frames.
     const ModulePlan local = plan;
     const Rate rate = r;
+    if constexpr ((K == KindOp::Lowpass || K == KindOp::Highpass || K == KindOp::Bandpass) &&
+                  (S == SourceOp::Buffer || S == SourceOp::Silence)) {
+        ourSettingsRecord& record = *engine.settings;
+        bool plain = p.plainFilter;
+        for (int c = 0; c < N; ++c) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &v.filterFreqAbs[2 * m + c], sizeof bits);
+            plain = plain && record.gainModCount[m][c] == 0 && record.filterFreqAbsCount[m][c] == 0 && bits == 0;
+        }
+        if (plain) {
+            engine.PlainFilterChunk<S, K, N>(p, from, k0, n, r);
+            return;
+        }
+    }
     const Incoming* in = engine.incoming[m];
     const int count = engine.incomingCount[m];
     const Incoming* after = engine.after[m];
@@ -627,8 +658,8 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     const std::int32_t last = engine.sliceLength - 1;
     for (unsigned long k = k0; k < end; ++k) {
         for (int q = 0; q < count; ++q) engine.TakeIncoming(in[q], m, k);
-        engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.chunkBus[0][k],
-                                        &engine.chunkBus[1][k], channels);
+        engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.chunkBus[0][k], &engine.chunkBus[1][k],
+                                        channels);
         for (int q = 0; q < afterCount; ++q) engine.TakeIncoming(after[q], m, k);
         v.writePosition += 1;
         if (v.writePosition > last) v.writePosition -= engine.sliceLength;
@@ -637,60 +668,135 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
 
 // The frames of a plain delay module (see ModulePlan::plainDelay), channel by channel, its sums kept in registers:
 // the same steps as the module's frame, in the same order.
+QEL_INLINE AQelDsp::PlainChannel AQelDsp::PlainSetup(const ModulePlan& p, int c, unsigned long from, unsigned long k0) {
+    PlainChannel ch{};
+    ch.terms = &channelTerms[p.module][c];
+    ch.laterCount = interleaving ? 0 : ch.terms->laterCount;
+    ch.source = p.buffer[c] + from - k0;
+    ch.bus = chunkBus[c];
+    ch.audioIn = p.audioIn[c];
+    ch.ownSignal = p.ownSignal;
+    ch.inputNorm = p.inputNorm;
+    ch.routed = p.routed[c];
+    ch.level = p.level[c];
+    return ch;
+}
+
+QEL_INLINE float AQelDsp::PlainInput(const PlainChannel& ch, unsigned long k, float sample, float& audio) {
+    for (int q = 0; q < ch.terms->audioCount; ++q) audio += ch.terms->audio[q][k];
+    if (!ch.audioIn) return sample;
+    sample = ch.ownSignal ? (sample + audio) * ch.inputNorm : audio * ch.inputNorm;
+    audio = 0.0f;
+    return sample;
+}
+
+QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch, int c, unsigned long k, float y,
+                                     float& audio, bool termsLeft) {
+    for (int q = 0; q < p.sends; ++q) {
+        const SendPlan& send = p.send[q];
+        if (send.term[c] == nullptr) {
+            audio += send.amount * y;  // into its own input
+            continue;
+        }
+        const float value = send.path == SendPath::AddScaled ? send.amount * y * send.scale : send.amount * y;
+        if (!LeavesTerm(send, c))
+            *send.inbox[c] += value;
+        else if (!termsLeft)
+            send.term[c][k] = value;
+    }
+    if (ch.routed) ch.bus[k] += y * ch.level;
+    for (int q = 0; q < ch.laterCount; ++q) audio += ch.terms->later[q][k];
+}
+
+// The frames of a plain filter (see ModulePlan::plainFilter), channel by channel, its state and sums in registers:
+// the steps of the filter's frame, in the same order.
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
+void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n,
+                               const Rate& rate) {
+    const ourSettingsRecord& r = *settings;
+    DspValues& v = *values;
+    const int m = p.module;
+    const unsigned long end = k0 + n;
+    const float baseFrequency = r.filterFrequency[m];
+    const float baseQ = r.filterQ[m];
+    const float invSr = rate.invSr;
+    for (int c = 0; c < N; ++c) {
+        const int i = 2 * m + c;
+        const PlainChannel ch = PlainSetup(p, c, from, k0);
+        const float* frequencyTerms[kNumModules * kNumSlots];
+        const float* qTerms[kNumModules * kNumSlots];
+        int frequencyCount = 0;
+        int qCount = 0;
+        for (int q = 0; q < incomingCount[m]; ++q) {
+            const Incoming& in = incoming[m][q];
+            if (in.channel != c) continue;
+            if (in.sum == &v.filterFreqMod[i])
+                frequencyTerms[frequencyCount++] = in.term;
+            else if (in.sum == &v.filterQMod[i])
+                qTerms[qCount++] = in.term;
+        }
+        float audio = v.audioInSum[i];
+        float frequencyMod = v.filterFreqMod[i];
+        float qMod = v.filterQMod[i];
+        std::int32_t countdown = coefCountdown[m][c];
+        double a1 = filterA1[m][c];
+        double a2 = filterA2[m][c];
+        double gain = filterGain[m][c];
+        double invQ = filterInvQ[m][c];
+        double* state = v.filterState[m];
+        double y1 = state[c];
+        double y2 = state[2 + c];
+        for (unsigned long k = k0; k < end; ++k) {
+            for (int q = 0; q < frequencyCount; ++q) frequencyMod += frequencyTerms[q][k];
+            for (int q = 0; q < qCount; ++q) qMod += qTerms[q][k];
+            float sample = 0.0f;
+            if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
+            sample = PlainInput(ch, k, sample, audio);
+            if (countdown > 0) {
+                countdown -= 1;
+            } else {
+                double fn = static_cast<double>((baseFrequency + frequencyMod) * invSr);
+                if constexpr (K == KindOp::Bandpass) fn = fn + 1e-8;  // no pitch tracker sets it to 60 Hz here
+                const FilterDesign d = DesignFilter<K>(fn, baseQ + qMod);
+                if constexpr (K == KindOp::Bandpass) invQ = d.invQ;
+                a1 = d.a1;
+                a2 = d.a2;
+                gain = d.gain;
+                countdown = kCoefReuseFrames;
+            }
+            const double y = a1 * y1 - a2 * y2 + gain * static_cast<double>(sample);
+            const float out = FilterOutput<K>(y, y1, y2, invQ);
+            y2 = y1;
+            y1 = y;
+            frequencyMod = 0.0f;
+            qMod = 0.0f;
+            PlainOutput(p, ch, c, k, out, audio, false);
+        }
+        v.audioInSum[i] = audio;
+        v.filterFreqMod[i] = frequencyMod;
+        v.filterQMod[i] = qMod;
+        coefCountdown[m][c] = countdown;
+        filterA1[m][c] = a1;
+        filterA2[m][c] = a2;
+        filterGain[m][c] = gain;
+        filterInvQ[m][c] = invQ;
+        state[c] = y1;
+        state[2 + c] = y2;
+    }
+}
+
 // The frames of a plain passing module (see ModulePlan::plainPass), channel by channel, its input sum in a register.
 template <int N>
 void AQelDsp::PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
     DspValues& v = *values;
-    const int m = p.module;
-    const unsigned long end = k0 + n;
     for (int c = 0; c < N; ++c) {
-        const int i = 2 * m + c;
-        const float* before[kNumModules * kNumSlots];
-        const float* later[kNumModules * kNumSlots];
-        int beforeCount = 0;
-        int laterCount = 0;
-        for (int q = 0; q < incomingCount[m]; ++q)
-            if (incoming[m][q].channel == c) before[beforeCount++] = incoming[m][q].term;
-        for (int q = 0; q < (interleaving ? 0 : afterCount[m]); ++q)
-            if (after[m][q].channel == c) later[laterCount++] = after[m][q].term;
+        const int i = 2 * p.module + c;
+        const PlainChannel ch = PlainSetup(p, c, from, k0);
         float audio = v.audioInSum[i];
-        float* bus = chunkBus[c];
-        const float* source = p.buffer[c] + from - k0;
-        const bool audioIn = p.audioIn[c];
-        const bool ownSignal = p.ownSignal;
-        const float inputNorm = p.inputNorm;
-        const bool routed = p.routed[c];
-        const float level = p.level[c];
-        for (unsigned long k = k0; k < end; ++k) {
-            for (int q = 0; q < beforeCount; ++q) audio += before[q][k];
-            float sample = source[k];
-            if (audioIn) {
-                sample = ownSignal ? (sample + audio) * inputNorm : audio * inputNorm;
-                audio = 0.0f;
-            }
-            for (int q = 0; q < p.sends; ++q) {
-                const SendPlan& send = p.send[q];
-                if (send.term[c] == nullptr)
-                    audio += send.amount * sample;  // into its own input
-                else if (LeavesTerm(send, c))
-                    send.term[c][k] = send.amount * sample;
-                else
-                    *send.inbox[c] += send.amount * sample;
-            }
-            if (routed) bus[k] += sample * level;
-            for (int q = 0; q < laterCount; ++q) audio += later[q][k];
-        }
+        for (unsigned long k = k0; k < k0 + n; ++k)
+            PlainOutput(p, ch, c, k, PlainInput(ch, k, ch.source[k], audio), audio, false);
         v.audioInSum[i] = audio;
     }
-}
-
-int AQelDsp::TimeTerms(int m, int c, const float** terms) const {
-    int count = 0;
-    for (int q = 0; q < incomingCount[m]; ++q) {
-        const Incoming& in = incoming[m][q];
-        if (in.channel == c && in.sum == &values->timeModRelative[2 * m + c]) terms[count++] = in.term;
-    }
-    return count;
 }
 
 template <AQelDsp::SourceOp S, int N>
@@ -704,39 +810,20 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
     const bool readFirst = p.readFirst && !interleaving;
     for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
-        const float* audioTerms[kNumModules * kNumSlots];
-        const float* timeTerms[kNumModules * kNumSlots];
-        int audioCount = 0;
-        const int timeCount = TimeTerms(m, c, timeTerms);
-        for (int q = 0; q < incomingCount[m]; ++q) {
-            const Incoming& in = incoming[m][q];
-            if (in.channel == c && in.sum == &v.audioInSum[i]) audioTerms[audioCount++] = in.term;
-        }
+        const PlainChannel ch = PlainSetup(p, c, from, k0);  // its other sends are time modulation
         float audio = v.audioInSum[i];
         float rel = v.timeModRelative[i];
         float* s = p.slice[c];
-        float* bus = chunkBus[c];
-        const float* source = p.buffer[c] + from - k0;
         const float* read = readBuffer[m][c];
-        // The plan's values, in registers over the frames.
-        const bool audioIn = p.audioIn[c];
-        const bool ownSignal = p.ownSignal;
-        const float inputNorm = p.inputNorm;
         const bool relative = p.relativeTime[c];
         const float time = p.time;
-        const bool routed = p.routed[c];
-        const float level = p.level[c];
         std::int32_t wp = v.writePosition;
         for (unsigned long k = k0; k < end; ++k) {
-            for (int q = 0; q < audioCount; ++q) audio += audioTerms[q][k];
-            for (int q = 0; q < timeCount; ++q) rel += timeTerms[q][k];
+            for (int q = 0; q < ch.terms->otherCount; ++q) rel += ch.terms->other[q][k];
             float sample = 0.0f;
-            if constexpr (S == SourceOp::Buffer) sample = source[k];
-            if constexpr (S == SourceOp::LfoBuffer) rel = source[k];
-            if (audioIn) {
-                sample = ownSignal ? (sample + audio) * inputNorm : audio * inputNorm;
-                audio = 0.0f;
-            }
+            if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
+            if constexpr (S == SourceOp::LfoBuffer) rel = ch.source[k];
+            sample = PlainInput(ch, k, sample, audio);
             s[wp] = sample;
             float y;
             if (readFirst) {
@@ -753,22 +840,63 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
                 }
                 y = DelayRead(s, wp, whole, fraction, mask);
             }
-            for (int q = 0; q < p.sends; ++q) {
-                const SendPlan& send = p.send[q];
-                if (send.term[c] == nullptr)
-                    audio += send.amount * y;  // into its own input
-                else if (!LeavesTerm(send, c))
-                    *send.inbox[c] += send.amount * y;
-                else if (!readFirst)
-                    send.term[c][k] = send.amount * y;
-            }
-            if (routed) bus[k] += y * level;
+            PlainOutput(p, ch, c, k, y, audio, readFirst);
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
         v.audioInSum[i] = audio;
         v.timeModRelative[i] = rel;
     }
+}
+
+// Frames j..j+3 of a delay line read ahead: false, with nothing written, when one of them reads what one of them
+// (or an earlier one of the frames read ahead) writes. The same operations as DelayStage and DelayRead, four frames
+// side by side.
+bool AQelDsp::ReadFour(const DelayLine& line, const ModulePlan& p, int c, __m128 rel, std::int32_t wp, unsigned long j,
+                       float* out) {
+    __m128i whole;
+    __m128 fraction;
+    if (p.relativeTime[c]) {
+        const __m128 time = _mm_set1_ps(p.time);
+        __m128 d = _mm_add_ps(_mm_mul_ps(time, rel), time);
+        d = _mm_and_ps(d, _mm_cmpord_ps(d, d));  // not a number: 0
+        d = _mm_min_ps(_mm_max_ps(d, _mm_set1_ps(-kDelayLimit)), _mm_set1_ps(kDelayLimit));
+        whole = _mm_cvttps_epi32(d);
+        fraction = _mm_sub_ps(_mm_cvtepi32_ps(_mm_add_epi32(whole, _mm_set1_epi32(2))), d);
+    } else {
+        whole = _mm_set1_epi32(p.delayWhole);
+        fraction = _mm_set1_ps(p.delayFraction);
+    }
+    const __m128i length = _mm_set1_epi32(line.length);
+    __m128i at = _mm_add_epi32(_mm_set1_epi32(wp), _mm_setr_epi32(0, 1, 2, 3));
+    at = _mm_sub_epi32(at, _mm_and_si128(_mm_cmpgt_epi32(at, _mm_set1_epi32(line.length - 1)), length));
+    const __m128i mask = _mm_set1_epi32(line.mask);
+    const __m128i start = _mm_set1_epi32(line.start);
+    const __m128i frame = _mm_add_epi32(_mm_set1_epi32(static_cast<std::int32_t>(j)), _mm_setr_epi32(0, 1, 2, 3));
+    __m128 y[4];
+    __m128i written = _mm_setzero_si128();
+    for (int tap = 0; tap < 4; ++tap) {
+        // Tap 0 lies whole + 2 samples back, tap 3 whole - 1.
+        const __m128i back = _mm_add_epi32(whole, _mm_set1_epi32(2 - tap));
+        const __m128i position = _mm_and_si128(_mm_sub_epi32(at, back), mask);
+        __m128i ahead = _mm_sub_epi32(position, start);
+        ahead = _mm_add_epi32(ahead, _mm_and_si128(_mm_cmplt_epi32(ahead, _mm_setzero_si128()), length));
+        written = _mm_or_si128(written, _mm_andnot_si128(_mm_cmpgt_epi32(ahead, frame), _mm_set1_epi32(-1)));
+        alignas(16) std::int32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), position);
+        y[tap] = _mm_setr_ps(line.s[index[0]], line.s[index[1]], line.s[index[2]], line.s[index[3]]);
+    }
+    if (_mm_movemask_epi8(written) != 0) return false;
+    const __m128 t = fraction;
+    const __m128 t1 = _mm_sub_ps(t, _mm_set1_ps(1.0f));
+    const __m128 t2 = _mm_sub_ps(t, _mm_set1_ps(2.0f));
+    const __m128 t3 = _mm_sub_ps(t, _mm_set1_ps(3.0f));
+    const __m128 a = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(t1, y[0]), t2), t3), _mm_set1_ps(-0.16666667f));
+    const __m128 b = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(_mm_mul_ps(t, y[1]), t2), t3), _mm_set1_ps(0.5f));
+    const __m128 e = _mm_mul_ps(_mm_mul_ps(t3, _mm_mul_ps(_mm_mul_ps(t, y[2]), t1)), _mm_set1_ps(-0.5f));
+    const __m128 f = _mm_mul_ps(_mm_mul_ps(t2, _mm_mul_ps(t1, _mm_mul_ps(t, y[3]))), _mm_set1_ps(0.16666667f));
+    _mm_storeu_ps(out, _mm_add_ps(_mm_add_ps(_mm_add_ps(a, b), e), f));
+    return true;
 }
 
 unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
@@ -780,15 +908,30 @@ unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsign
     unsigned long valid = n;
     for (int c = 0; c < p.running; ++c) {
         const int i = 2 * m + c;
-        const float* timeTerms[kNumModules * kNumSlots];
-        const int timeCount = TimeTerms(m, c, timeTerms);
+        const ChannelTerms& terms = channelTerms[m][c];  // a delay line's other sends modulate its time
         float rel = v.timeModRelative[i];
         const float* s = p.slice[c];
         float* read = readBuffer[m][c];
         std::int32_t wp = start;
-        for (unsigned long j = 0; j < valid; ++j) {
+        unsigned long j = 0;
+        // Four frames at a time while none of them reads what they write.
+        const DelayLine line{s, start, length, mask};
+        for (; j + 4 <= valid; j += 4) {
             const unsigned long k = k0 + j;
-            for (int q = 0; q < timeCount; ++q) rel += timeTerms[q][k];
+            __m128 relative = _mm_setr_ps(rel, 0.0f, 0.0f, 0.0f);
+            if (p.relativeTime[c]) {
+                for (int q = 0; q < terms.otherCount; ++q)
+                    relative = _mm_add_ps(relative, _mm_loadu_ps(terms.other[q] + k));
+                if (p.source == SourceOp::LfoBuffer) relative = _mm_loadu_ps(p.buffer[c] + from + j);
+            }
+            if (!ReadFour(line, p, c, relative, wp, j, read + k)) break;
+            if (p.relativeTime[c]) rel = 0.0f;
+            wp += 4;
+            if (wp > length - 1) wp -= length;
+        }
+        for (; j < valid; ++j) {
+            const unsigned long k = k0 + j;
+            for (int q = 0; q < terms.otherCount; ++q) rel += terms.other[q][k];
             if (p.source == SourceOp::LfoBuffer) rel = p.buffer[c][from + j];
             std::int32_t whole = p.delayWhole;
             float fraction = p.delayFraction;
@@ -1206,9 +1349,8 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
             // The delay lines read first here, over as many frames as they can be; where one reads what the frames
             // write (a line shorter than a sample or two), the frames run frame by frame.
             for (unsigned long done = 0; done < n;) {
-                const std::int32_t at =
-                    static_cast<std::int32_t>((static_cast<std::int64_t>(position) + static_cast<std::int64_t>(done)) %
-                                              sliceLength);
+                const std::int32_t at = static_cast<std::int32_t>(
+                    (static_cast<std::int64_t>(position) + static_cast<std::int64_t>(done)) % sliceLength);
                 unsigned long valid = n - done;
                 for (int x = e + 1; x < planSize; ++x)
                     if (plan[x].readFirst && plan[x].firstTarget == plan[e].module) {

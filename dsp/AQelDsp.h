@@ -5,6 +5,8 @@
 // never waits, never allocates and makes no system call. The engine has no lock of its own.
 #pragma once
 
+#include <xmmintrin.h>
+
 #include <cstdint>
 
 #include "dsp/DspValues.h"
@@ -159,7 +161,7 @@ private:
         SendOp op;
         std::uint8_t channel;
         std::uint8_t sender;  // the module that sends it
-        float* sum;  // sends that add to a sum of the target's
+        float* sum;           // sends that add to a sum of the target's
         const float* term;
         const float* amount;  // ring modulation
     };
@@ -202,12 +204,15 @@ private:
         // Module by module: a module passing its buffer, as a straight one does, but taking audio-input sends (from
         // earlier or later modules, or itself).
         bool plainPass;
+        // Module by module: a filter taking audio-input, frequency and Q sends, sending and outputting as a plain
+        // passing module does; it takes a plain loop per channel with its state in registers.
+        bool plainFilter;
         // A plain delay line that modulates earlier modules (firstTarget the earliest): its output over the frames is
         // read from the line before firstTarget runs them, as long as no frame reads what the frames write.
         bool readFirst;
         std::uint8_t firstTarget;
-        bool ownSignal;        // the source has a signal of its own besides what modules send to its audio input
-        bool clearsPan;        // receives pan sends: its pan sums are cleared once it has run
+        bool ownSignal;  // the source has a signal of its own besides what modules send to its audio input
+        bool clearsPan;  // receives pan sends: its pan sums are cleared once it has run
         bool audioIn[kNumChannels];
         bool relativeTime[kNumChannels];  // time modulated relatively (LFO, delay or hold time sends)
         bool trackerTime[kNumChannels];   // time set by pitch-tracker sends
@@ -270,26 +275,62 @@ private:
                       const Rate& rate);
     // Modules from plan entry e on, over frames from..from+n-1 (k0.. of the chunk), from write position `position`.
     // `checked`: the delay lines read first at entry e have been read over these frames.
-    void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
-                  std::int32_t position, bool checked);
+    void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate, std::int32_t position,
+                  bool checked);
     // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
     void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
                     std::int32_t position);
     // Reads a read-first delay line over frames from..from+n-1 and leaves its sends; returns how many of the first
     // frames read nothing those frames write (the others are not valid).
     unsigned long ReadAhead(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
+    struct DelayLine {
+        const float* s;
+        std::int32_t start;  // the write position of the first frame read ahead
+        std::int32_t length;
+        std::int32_t mask;
+    };
+    bool ReadFour(const DelayLine& line, const ModulePlan& p, int c, __m128 rel, std::int32_t wp, unsigned long j,
+                  float* out);
     void TakeIncoming(const Incoming& in, int target, unsigned long k);
     // A send of channel c leaves its chunk values, rather than adding to its target's sum: always, except a send
     // back to a module that runs after it on the frame Interleave is running.
     bool LeavesTerm(const SendPlan& s, int c) const {
         return s.term[c] != nullptr && !(interleaving && s.backward && s.target >= interleaveFrom);
     }
+    // The chunk values a plain loop takes on a module's channel, sorted once per block.
+    struct ChannelTerms {
+        const float* audio[kNumModules * kNumSlots];  // audio-input sends from earlier modules
+        const float* other[kNumModules * kNumSlots];  // the other sends from earlier modules
+        const float* later[kNumModules * kNumSlots];  // audio-input sends from later modules
+        int audioCount;
+        int otherCount;
+        int laterCount;
+    };
+    // What a plain loop keeps of a module's channel: its sends to take, its source, its input and output.
+    struct PlainChannel {
+        const ChannelTerms* terms;
+        int laterCount;       // none on frames run frame by frame: the later modules send directly
+        const float* source;  // indexed by the chunk's frame
+        float* bus;
+        float inputNorm;
+        float level;
+        bool audioIn;
+        bool ownSignal;
+        bool routed;
+    };
+    PlainChannel PlainSetup(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
+    // The source sample with the audio input of frame k, as the module's frame takes them.
+    static float PlainInput(const PlainChannel& ch, unsigned long k, float sample, float& audio);
+    // The sends and output of y on frame k (termsLeft: its sends to other modules have left already), then what
+    // later modules send to its input.
+    void PlainOutput(const ModulePlan& p, const PlainChannel& ch, int c, unsigned long k, float y, float& audio,
+                     bool termsLeft);
+    template <SourceOp S, KindOp K, int N>
+    void PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate);
     template <int N>
     void PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
     template <SourceOp S, int N>
     void PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
-    // The time modulation sends a delay line takes on channel c, in the order it takes them.
-    int TimeTerms(int m, int c, const float** terms) const;
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);
@@ -316,6 +357,16 @@ private:
     static float BoundedDelay(float d);
     float SampleHoldStage(const ModulePlan& p, int c, float sample);
     float PowerStage(const ModulePlan& p, int c, float sample);
+    struct FilterDesign {
+        double a1;
+        double a2;
+        double gain;
+        double invQ;
+    };
+    template <KindOp kind>
+    static FilterDesign DesignFilter(double fn, float q);
+    template <KindOp kind>
+    static float FilterOutput(double y, double y1, double y2, double invQ);
     template <KindOp kind>
     float FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate);
     float PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch);
@@ -348,7 +399,8 @@ private:
     bool readsFirst[kNumModules] = {};  // plan entry e: some delay line is read first at e
     bool interleaving = false;          // Interleave is running; sends back to a module from here on land directly
     int interleaveFrom = 0;
-    float readBuffer[kNumModules][kNumChannels][kChunkFrames] = {};  // read-first delay lines' output
+    float readBuffer[kNumModules][kNumChannels][kChunkFrames] = {};
+    ChannelTerms channelTerms[kNumModules][kNumChannels] = {};  // read-first delay lines' output
     float chunkBus[kNumChannels][kChunkFrames] = {};
     float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0

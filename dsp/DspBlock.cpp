@@ -599,7 +599,7 @@ void AQelDsp::PlanAhead() {
 
 void AQelDsp::PlanModuleMajor() {
     moduleMajor = false;
-    std::uint8_t earliest[kNumModules];  // plan entry e: the earliest module it modulates, or kNumModules
+    std::uint8_t earliest[kNumModules];    // plan entry e: the earliest module it modulates, or kNumModules
     bool modulatedBack[kNumModules] = {};  // module m: a later module modulates it
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
@@ -640,14 +640,60 @@ void AQelDsp::PlanModuleMajor() {
         }
     }
     for (int e = 0; e < planSize; ++e) {
+        const int m = plan[e].module;
+        for (int c = 0; c < kNumChannels; ++c) {
+            ChannelTerms& t = channelTerms[m][c];
+            t.audioCount = t.otherCount = t.laterCount = 0;
+            for (int q = 0; q < incomingCount[m]; ++q) {
+                const Incoming& in = incoming[m][q];
+                if (in.channel != c) continue;
+                if (in.sum == &values->audioInSum[2 * m + c])
+                    t.audio[t.audioCount++] = in.term;
+                else
+                    t.other[t.otherCount++] = in.term;
+            }
+            for (int q = 0; q < afterCount[m]; ++q)
+                if (after[m][q].channel == c) t.later[t.laterCount++] = after[m][q].term;
+        }
+    }
+    for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
         const int m = p.module;
-        bool straight = p.plainSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
+        // Every send adds amount x sample, or that times its target's value, the amount unmodulated.
+        bool simpleSends = true;
+        for (int k = 0; k < p.sends; ++k)
+            for (int c = 0; c < p.running; ++c)
+                simpleSends = simpleSends && !p.send[k].amountModulated[c] &&
+                              (p.send[k].path == SendPath::Add || p.send[k].path == SendPath::AddScaled);
+        bool straight = simpleSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
         for (int c = 0; c < p.running; ++c) {
             straight = straight && !p.audioIn[c] && p.panCount[c] == 0.0f;
             for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
         }
         p.straight = straight;
+
+        // Sums of its own that a filter takes in its plain loop.
+        bool filterSums = true;
+        for (int q = 0; q < incomingCount[m]; ++q) {
+            const Incoming& in = incoming[m][q];
+            const int i = 2 * m + in.channel;
+            filterSums = filterSums && in.channel < p.running && in.op != SendOp::Amplitude && in.op != SendOp::Ring &&
+                         (in.sum == &values->audioInSum[i] || in.sum == &values->filterFreqMod[i] ||
+                          in.sum == &values->filterQMod[i]);
+        }
+        for (int q = 0; q < afterCount[m]; ++q)
+            filterSums = filterSums && after[m][q].sum == &values->audioInSum[2 * m + after[m][q].channel] &&
+                         after[m][q].channel < p.running;
+        bool plainFilter = filterSums && simpleSends && !p.clearsPan &&
+                           (p.kind == KindOp::Lowpass || p.kind == KindOp::Highpass || p.kind == KindOp::Bandpass) &&
+                           (p.source == SourceOp::Buffer || p.source == SourceOp::Silence);
+        for (int c = 0; c < p.running; ++c) {
+            plainFilter = plainFilter && p.panCount[c] == 0.0f;
+            for (int k = 0; k < p.sends; ++k)
+                plainFilter = plainFilter &&
+                              (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
+        }
+        p.plainFilter = plainFilter;
 
         // Every sum it takes is its audio input.
         bool audioOnly = true;
@@ -661,8 +707,8 @@ void AQelDsp::PlanModuleMajor() {
         for (int c = 0; c < p.running; ++c) {
             plainPass = plainPass && p.panCount[c] == 0.0f;
             for (int k = 0; k < p.sends; ++k)
-                plainPass = plainPass &&
-                            (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
+                plainPass =
+                    plainPass && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
         }
         p.plainPass = plainPass;
 

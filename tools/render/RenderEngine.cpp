@@ -212,7 +212,8 @@ StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_
             result.tailFrames += n;
             const float* l = outLeft.data() + pending - n;
             const float* r = outRight.data() + pending - n;
-            for (std::size_t i = 0; i < n; ++i) quiet = std::fabs(l[i]) < 1e-6f && std::fabs(r[i]) < 1e-6f ? quiet + 1 : 0;
+            for (std::size_t i = 0; i < n; ++i)
+                quiet = std::fabs(l[i]) < 1e-6f && std::fabs(r[i]) < 1e-6f ? quiet + 1 : 0;
         }
     }
     flush();
