@@ -506,6 +506,25 @@ QEL_INLINE float AQelDsp::ModuleSample(const ModulePlan& p, int c, unsigned long
     return sample;
 }
 
+// A panned channel's output y onto the buses: the mean of the pan sends it took (sum over count) from -1 (bus 0
+// only) to 1 (bus 1 only).
+QEL_INLINE void AQelDsp::Pan(float y, float sum, float count, const bool* routed, bool twoBuses, float& bus0,
+                             float& bus1) {
+    float pan = (sum / count) * 0.5f + 0.5f;
+    float q;
+    if (pan > 1.0f) {
+        pan = 1.0f;
+        q = 0.0f;
+    } else if (pan < 0.0f) {
+        pan = 0.0f;
+        q = 1.0f;
+    } else {
+        q = 1.0f - pan;
+    }
+    if (routed[0]) bus0 += q * y;
+    if (twoBuses && routed[1]) bus1 += y * pan;
+}
+
 // One frame of one module: its N running channels through source, audio input, gain and kind, then each channel's
 // sends and output in channel order (the channels of a module touch nothing of each other's before that). One
 // instance per source, kind and channel count, chosen by the block's plan.
@@ -539,19 +558,7 @@ QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, unsigne
             if (p.routed[c]) *(c == 0 ? bus0 : bus1) += y;
             continue;
         }
-        float pan = (v.panMod[i] / p.panCount[c]) * 0.5f + 0.5f;
-        float q;
-        if (pan > 1.0f) {
-            pan = 1.0f;
-            q = 0.0f;
-        } else if (pan < 0.0f) {
-            pan = 0.0f;
-            q = 1.0f;
-        } else {
-            q = 1.0f - pan;
-        }
-        if (p.routed[0]) *bus0 += q * y;
-        if (channels > 1 && p.routed[1]) *bus1 += y * pan;
+        Pan(y, v.panMod[i], p.panCount[c], p.routed, channels > 1, *bus0, *bus1);
     }
     if (p.clearsPan)
         for (int c = 0; c < channels; ++c) v.panMod[2 * m + c] = 0.0f;
@@ -608,13 +615,20 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
             for (int c = 0; c < N; ++c) {
                 const float* x = p.buffer[c] + from - k0;
                 for (int s = 0; s < p.sends; ++s) {
-                    float* term = p.send[s].term[c];
-                    const float amount = p.send[s].amount;
-                    const float scale = p.send[s].scale;
-                    if (p.send[s].path == SendPath::AddScaled)
+                    const SendPlan& send = p.send[s];
+                    float* term = send.term[c];
+                    const float amount = send.amount;
+                    const float scale = send.scale;
+                    if (send.op == SendOp::Amplitude) {
+                        for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k] * 0.5f + 0.5f;
+                    } else if (send.op == SendOp::Ring) {
+                        std::copy(x + k0, x + end, term + k0);
+                        std::fill(send.termAmount[c] + k0, send.termAmount[c] + end, amount);
+                    } else if (send.path == SendPath::AddScaled) {
                         for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k] * scale;
-                    else
+                    } else {
                         for (unsigned long k = k0; k < end; ++k) term[k] = amount * x[k];
+                    }
                 }
                 if (!p.routed[c]) continue;
                 float* bus = engine.chunkBus[c];
@@ -666,36 +680,68 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     }
 }
 
-// The frames of a plain delay module (see ModulePlan::plainDelay), channel by channel, its sums kept in registers:
-// the same steps as the module's frame, in the same order.
 QEL_INLINE AQelDsp::PlainChannel AQelDsp::PlainSetup(const ModulePlan& p, int c, unsigned long from, unsigned long k0) {
     PlainChannel ch{};
     ch.terms = &channelTerms[p.module][c];
     ch.laterCount = interleaving ? 0 : ch.terms->laterCount;
     ch.source = p.buffer[c] + from - k0;
-    ch.bus = chunkBus[c];
+    ch.bus[0] = chunkBus[0];
+    ch.bus[1] = chunkBus[1];
     ch.audioIn = p.audioIn[c];
     ch.ownSignal = p.ownSignal;
     ch.inputNorm = p.inputNorm;
-    ch.routed = p.routed[c];
+    ch.routed[0] = p.routed[0];
+    ch.routed[1] = p.routed[1];
     ch.level = p.level[c];
+    ch.panCount = p.panCount[c];
+    ch.twoBuses = chunkChannels > 1;
+    ch.channel = c;
     return ch;
 }
 
-QEL_INLINE float AQelDsp::PlainInput(const PlainChannel& ch, unsigned long k, float sample, float& audio) {
-    for (int q = 0; q < ch.terms->audioCount; ++q) audio += ch.terms->audio[q][k];
-    if (!ch.audioIn) return sample;
-    sample = ch.ownSignal ? (sample + audio) * ch.inputNorm : audio * ch.inputNorm;
-    audio = 0.0f;
-    return sample;
+AQelDsp::PlainSums AQelDsp::PlainLoad(int m, int c) const {
+    return PlainSums{values->audioInSum[2 * m + c], values->panMod[2 * m + c]};
 }
 
-QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch, int c, unsigned long k, float y,
-                                     float& audio, bool termsLeft) {
+void AQelDsp::PlainStore(const ModulePlan& p, int c, const PlainSums& sums, unsigned long n) {
+    const int i = 2 * p.module + c;
+    values->audioInSum[i] = sums.audio;
+    values->panMod[i] = p.clearsPan && n > 0 ? 0.0f : sums.pan;
+    // A channel that does not run has its pan sum emptied all the same.
+    if (c == p.running - 1 && p.clearsPan && n > 0)
+        for (int other = p.running; other < chunkChannels; ++other) values->panMod[2 * p.module + other] = 0.0f;
+}
+
+QEL_INLINE float AQelDsp::PlainInput(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums) {
+    const ChannelTerms& t = *ch.terms;
+    for (int q = 0; q < t.audioCount; ++q) sums.audio += t.audio[q][k];
+    for (int q = 0; q < t.panCount; ++q) sums.pan += t.pan[q][k];
+    if (ch.audioIn) {
+        sample = ch.ownSignal ? (sample + sums.audio) * ch.inputNorm : sums.audio * ch.inputNorm;
+        sums.audio = 0.0f;
+    }
+    if (t.gainCount == 0) return sample;
+    float gain = 0.0f;
+    for (int q = 0; q < t.gainCount; ++q) {
+        const Incoming& in = *t.gain[q];
+        if (in.op == SendOp::Amplitude) {
+            gain = q == 0 ? in.term[k] : in.term[k] * gain;
+        } else {
+            const float a = in.amount[k];
+            const float x = in.term[k];
+            gain = q == 0 ? a * x : a * (x * gain);
+        }
+    }
+    return sample * gain;
+}
+
+QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch, unsigned long k, float y,
+                                     PlainSums& sums, bool termsLeft) {
+    const int c = ch.channel;
     for (int q = 0; q < p.sends; ++q) {
         const SendPlan& send = p.send[q];
         if (send.term[c] == nullptr) {
-            audio += send.amount * y;  // into its own input
+            sums.audio += send.amount * y;  // into its own input
             continue;
         }
         const float value = send.path == SendPath::AddScaled ? send.amount * y * send.scale : send.amount * y;
@@ -704,8 +750,14 @@ QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch
         else if (!termsLeft)
             send.term[c][k] = value;
     }
-    if (ch.routed) ch.bus[k] += y * ch.level;
-    for (int q = 0; q < ch.laterCount; ++q) audio += ch.terms->later[q][k];
+    const float out = y * ch.level;
+    if (ch.panCount == 0.0f) {
+        if (ch.routed[c]) ch.bus[c][k] += out;
+    } else {
+        Pan(out, sums.pan, ch.panCount, ch.routed, ch.twoBuses, ch.bus[0][k], ch.bus[1][k]);
+        sums.pan = 0.0f;
+    }
+    for (int q = 0; q < ch.laterCount; ++q) sums.audio += ch.terms->later[q][k];
 }
 
 // The frames of a plain filter (see ModulePlan::plainFilter), channel by channel, its state and sums in registers:
@@ -735,7 +787,7 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
             else if (in.sum == &v.filterQMod[i])
                 qTerms[qCount++] = in.term;
         }
-        float audio = v.audioInSum[i];
+        PlainSums sums = PlainLoad(m, c);
         float frequencyMod = v.filterFreqMod[i];
         float qMod = v.filterQMod[i];
         std::int32_t countdown = coefCountdown[m][c];
@@ -751,7 +803,7 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
             for (int q = 0; q < qCount; ++q) qMod += qTerms[q][k];
             float sample = 0.0f;
             if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
-            sample = PlainInput(ch, k, sample, audio);
+            sample = PlainInput(ch, k, sample, sums);
             if (countdown > 0) {
                 countdown -= 1;
             } else {
@@ -770,9 +822,9 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
             y1 = y;
             frequencyMod = 0.0f;
             qMod = 0.0f;
-            PlainOutput(p, ch, c, k, out, audio, false);
+            PlainOutput(p, ch, k, out, sums, false);
         }
-        v.audioInSum[i] = audio;
+        PlainStore(p, c, sums, n);
         v.filterFreqMod[i] = frequencyMod;
         v.filterQMod[i] = qMod;
         coefCountdown[m][c] = countdown;
@@ -788,14 +840,12 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
 // The frames of a plain passing module (see ModulePlan::plainPass), channel by channel, its input sum in a register.
 template <int N>
 void AQelDsp::PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
-    DspValues& v = *values;
     for (int c = 0; c < N; ++c) {
-        const int i = 2 * p.module + c;
         const PlainChannel ch = PlainSetup(p, c, from, k0);
-        float audio = v.audioInSum[i];
+        PlainSums sums = PlainLoad(p.module, c);
         for (unsigned long k = k0; k < k0 + n; ++k)
-            PlainOutput(p, ch, c, k, PlainInput(ch, k, ch.source[k], audio), audio, false);
-        v.audioInSum[i] = audio;
+            PlainOutput(p, ch, k, PlainInput(ch, k, ch.source[k], sums), sums, false);
+        PlainStore(p, c, sums, n);
     }
 }
 
@@ -811,7 +861,7 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
     for (int c = 0; c < N; ++c) {
         const int i = 2 * m + c;
         const PlainChannel ch = PlainSetup(p, c, from, k0);  // its other sends are time modulation
-        float audio = v.audioInSum[i];
+        PlainSums sums = PlainLoad(m, c);
         float rel = v.timeModRelative[i];
         float* s = p.slice[c];
         const float* read = readBuffer[m][c];
@@ -823,7 +873,7 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
             float sample = 0.0f;
             if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
             if constexpr (S == SourceOp::LfoBuffer) rel = ch.source[k];
-            sample = PlainInput(ch, k, sample, audio);
+            sample = PlainInput(ch, k, sample, sums);
             s[wp] = sample;
             float y;
             if (readFirst) {
@@ -840,11 +890,11 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
                 }
                 y = DelayRead(s, wp, whole, fraction, mask);
             }
-            PlainOutput(p, ch, c, k, y, audio, readFirst);
+            PlainOutput(p, ch, k, y, sums, readFirst);
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
-        v.audioInSum[i] = audio;
+        PlainStore(p, c, sums, n);
         v.timeModRelative[i] = rel;
     }
 }

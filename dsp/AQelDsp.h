@@ -268,6 +268,7 @@ private:
     template <SourceOp S, KindOp K, int N, bool Major>
     void RunModule(const ModulePlan& p, unsigned long frame, unsigned long k, const Rate& rate, float* bus0,
                    float* bus1, int channels);
+    static void Pan(float y, float sum, float count, const bool* routed, bool twoBuses, float& bus0, float& bus1);
     template <SourceOp S, KindOp K, int N>
     static void Run(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     template <SourceOp S, KindOp K, int N>
@@ -299,10 +300,14 @@ private:
     }
     // The chunk values a plain loop takes on a module's channel, sorted once per block.
     struct ChannelTerms {
-        const float* audio[kNumModules * kNumSlots];  // audio-input sends from earlier modules
-        const float* other[kNumModules * kNumSlots];  // the other sends from earlier modules
-        const float* later[kNumModules * kNumSlots];  // audio-input sends from later modules
+        const float* audio[kNumModules * kNumSlots];    // audio-input sends from earlier modules
+        const float* pan[kNumModules * kNumSlots];      // pan sends from earlier modules
+        const Incoming* gain[kNumModules * kNumSlots];  // amplitude and ring modulation from earlier modules
+        const float* other[kNumModules * kNumSlots];    // the other sends from earlier modules
+        const float* later[kNumModules * kNumSlots];    // audio-input sends from later modules
         int audioCount;
+        int panCount;
+        int gainCount;
         int otherCount;
         int laterCount;
     };
@@ -311,20 +316,31 @@ private:
         const ChannelTerms* terms;
         int laterCount;       // none on frames run frame by frame: the later modules send directly
         const float* source;  // indexed by the chunk's frame
-        float* bus;
+        float* bus[kNumChannels];
         float inputNorm;
         float level;
+        float panCount;  // pan sends it takes; 0 when not panned
         bool audioIn;
         bool ownSignal;
-        bool routed;
+        bool routed[kNumChannels];  // the module's routes (a panned channel feeds both buses)
+        bool twoBuses;
+        int channel;
+    };
+    // The sums of a module's channel that a plain loop keeps in registers: audio input and pan.
+    struct PlainSums {
+        float audio;
+        float pan;
     };
     PlainChannel PlainSetup(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
-    // The source sample with the audio input of frame k, as the module's frame takes them.
-    static float PlainInput(const PlainChannel& ch, unsigned long k, float sample, float& audio);
+    // The source sample with the audio input and gain of frame k, as the module's frame takes them.
+    static float PlainInput(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums);
     // The sends and output of y on frame k (termsLeft: its sends to other modules have left already), then what
     // later modules send to its input.
-    void PlainOutput(const ModulePlan& p, const PlainChannel& ch, int c, unsigned long k, float y, float& audio,
+    void PlainOutput(const ModulePlan& p, const PlainChannel& ch, unsigned long k, float y, PlainSums& sums,
                      bool termsLeft);
+    PlainSums PlainLoad(int m, int c) const;
+    // Keeps the sums after frames of a plain loop (n: how many), and empties the pan sums the frames empty.
+    void PlainStore(const ModulePlan& p, int c, const PlainSums& sums, unsigned long n);
     template <SourceOp S, KindOp K, int N>
     void PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate);
     template <int N>

@@ -643,12 +643,16 @@ void AQelDsp::PlanModuleMajor() {
         const int m = plan[e].module;
         for (int c = 0; c < kNumChannels; ++c) {
             ChannelTerms& t = channelTerms[m][c];
-            t.audioCount = t.otherCount = t.laterCount = 0;
+            t.audioCount = t.panCount = t.gainCount = t.otherCount = t.laterCount = 0;
             for (int q = 0; q < incomingCount[m]; ++q) {
                 const Incoming& in = incoming[m][q];
                 if (in.channel != c) continue;
-                if (in.sum == &values->audioInSum[2 * m + c])
+                if (in.op == SendOp::Amplitude || in.op == SendOp::Ring)
+                    t.gain[t.gainCount++] = &in;
+                else if (in.sum == &values->audioInSum[2 * m + c])
                     t.audio[t.audioCount++] = in.term;
+                else if (in.sum == &values->panMod[2 * m + c])
+                    t.pan[t.panCount++] = in.term;
                 else
                     t.other[t.otherCount++] = in.term;
             }
@@ -665,67 +669,60 @@ void AQelDsp::PlanModuleMajor() {
             for (int c = 0; c < p.running; ++c)
                 simpleSends = simpleSends && !p.send[k].amountModulated[c] &&
                               (p.send[k].path == SendPath::Add || p.send[k].path == SendPath::AddScaled);
-        bool straight = simpleSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
+        // A straight module's sends may also modulate a later module's gain.
+        bool gainSends = true;
+        for (int k = 0; k < p.sends; ++k)
+            for (int c = 0; c < p.running; ++c)
+                gainSends = gainSends && !p.send[k].amountModulated[c] &&
+                            (p.send[k].path == SendPath::Add || p.send[k].path == SendPath::AddScaled ||
+                             p.send[k].op == SendOp::Amplitude || p.send[k].op == SendOp::Ring);
+        bool straight = gainSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
         for (int c = 0; c < p.running; ++c) {
             straight = straight && !p.audioIn[c] && p.panCount[c] == 0.0f;
             for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
         }
         p.straight = straight;
 
-        // Sums of its own that a filter takes in its plain loop.
-        bool filterSums = true;
-        for (int q = 0; q < incomingCount[m]; ++q) {
-            const Incoming& in = incoming[m][q];
-            const int i = 2 * m + in.channel;
-            filterSums = filterSums && in.channel < p.running && in.op != SendOp::Amplitude && in.op != SendOp::Ring &&
-                         (in.sum == &values->audioInSum[i] || in.sum == &values->filterFreqMod[i] ||
-                          in.sum == &values->filterQMod[i]);
-        }
-        for (int q = 0; q < afterCount[m]; ++q)
-            filterSums = filterSums && after[m][q].sum == &values->audioInSum[2 * m + after[m][q].channel] &&
-                         after[m][q].channel < p.running;
-        bool plainFilter = filterSums && simpleSends && !p.clearsPan &&
-                           (p.kind == KindOp::Lowpass || p.kind == KindOp::Highpass || p.kind == KindOp::Bandpass) &&
-                           (p.source == SourceOp::Buffer || p.source == SourceOp::Silence);
-        for (int c = 0; c < p.running; ++c) {
-            plainFilter = plainFilter && p.panCount[c] == 0.0f;
+        // A plain loop takes, on the channels that run, audio-input, pan, amplitude and ring modulation sends, and
+        // from earlier modules besides the sums `a` and `b` of its own; from later modules only audio input.
+        const auto takesOnly = [&](float* a, float* b) {
+            for (int q = 0; q < incomingCount[m]; ++q) {
+                const Incoming& in = incoming[m][q];
+                const int i = 2 * m + in.channel;
+                const bool gain = in.op == SendOp::Amplitude || in.op == SendOp::Ring;
+                if (in.channel >= p.running ||
+                    !(gain || in.sum == &values->audioInSum[i] || in.sum == &values->panMod[i] ||
+                      (a != nullptr && in.sum == a + in.channel) || (b != nullptr && in.sum == b + in.channel)))
+                    return false;
+            }
+            for (int q = 0; q < afterCount[m]; ++q)
+                if (after[m][q].channel >= p.running ||
+                    after[m][q].sum != &values->audioInSum[2 * m + after[m][q].channel])
+                    return false;
+            return true;
+        };
+        // Its sends go to other modules' sums, or to its own audio input.
+        bool ownInput = true;
+        for (int c = 0; c < p.running; ++c)
             for (int k = 0; k < p.sends; ++k)
-                plainFilter = plainFilter &&
-                              (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
-        }
-        p.plainFilter = plainFilter;
+                ownInput =
+                    ownInput && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
 
-        // Every sum it takes is its audio input.
-        bool audioOnly = true;
-        for (int q = 0; q < incomingCount[m]; ++q)
-            audioOnly = audioOnly && incoming[m][q].sum == &values->audioInSum[2 * m + incoming[m][q].channel] &&
-                        incoming[m][q].channel < p.running;
-        for (int q = 0; q < afterCount[m]; ++q)
-            audioOnly = audioOnly && after[m][q].sum == &values->audioInSum[2 * m + after[m][q].channel] &&
-                        after[m][q].channel < p.running;
-        bool plainPass = p.plainSends && !p.clearsPan && audioOnly && p.kind == KindOp::Pass;
-        for (int c = 0; c < p.running; ++c) {
-            plainPass = plainPass && p.panCount[c] == 0.0f;
-            for (int k = 0; k < p.sends; ++k)
-                plainPass =
-                    plainPass && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
-        }
-        p.plainPass = plainPass;
+        p.plainFilter = simpleSends && ownInput &&
+                        takesOnly(&values->filterFreqMod[2 * m], &values->filterQMod[2 * m]) &&
+                        (p.kind == KindOp::Lowpass || p.kind == KindOp::Highpass || p.kind == KindOp::Bandpass) &&
+                        (p.source == SourceOp::Buffer || p.source == SourceOp::Silence);
+        p.plainPass = p.plainSends && ownInput && takesOnly(nullptr, nullptr) && p.kind == KindOp::Pass;
 
-        bool plain = p.kind == KindOp::Delay && p.plainSends && !p.clearsPan && afterCount[m] == 0 &&
+        bool plain = p.kind == KindOp::Delay && p.plainSends && ownInput && afterCount[m] == 0 &&
+                     takesOnly(&values->timeModRelative[2 * m], nullptr) &&
                      (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
-        for (int c = 0; c < p.running; ++c) {
-            plain = plain && p.panCount[c] == 0.0f && !p.trackerTime[c] && p.slice[c] != nullptr;
-            for (int k = 0; k < p.sends; ++k)
-                plain = plain && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
-        }
+        for (int c = 0; c < p.running; ++c) plain = plain && !p.trackerTime[c] && p.slice[c] != nullptr;
         bool timeFromBefore = true;  // every time modulation it takes comes from before its earliest target
         for (int q = 0; q < incomingCount[m]; ++q) {
             const Incoming& in = incoming[m][q];
-            const int i = 2 * m + in.channel;
-            plain = plain && in.channel < p.running && in.op != SendOp::Amplitude && in.op != SendOp::Ring &&
-                    (in.sum == &values->audioInSum[i] || in.sum == &values->timeModRelative[i]);
-            if (in.sum == &values->timeModRelative[i] && in.sender >= earliest[e]) timeFromBefore = false;
+            if (in.sum == &values->timeModRelative[2 * m + in.channel] && in.sender >= earliest[e])
+                timeFromBefore = false;
         }
         p.plainDelay = plain;
 
