@@ -631,7 +631,7 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
                     }
                 }
                 if (!p.routed[c]) continue;
-                float* bus = engine.chunkBus[c];
+                float* bus = engine.bus[c];
                 const float level = p.level[c];
                 for (unsigned long k = k0; k < end; ++k) bus[k] += x[k] * level;
             }
@@ -672,7 +672,7 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     const std::int32_t last = engine.sliceLength - 1;
     for (unsigned long k = k0; k < end; ++k) {
         for (int q = 0; q < count; ++q) engine.TakeIncoming(in[q], m, k);
-        engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.chunkBus[0][k], &engine.chunkBus[1][k],
+        engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.bus[0][k], &engine.bus[1][k],
                                         channels);
         for (int q = 0; q < afterCount; ++q) engine.TakeIncoming(after[q], m, k);
         v.writePosition += 1;
@@ -685,8 +685,8 @@ QEL_INLINE AQelDsp::PlainChannel AQelDsp::PlainSetup(const ModulePlan& p, int c,
     ch.terms = &channelTerms[p.module][c];
     ch.laterCount = interleaving ? 0 : ch.terms->laterCount;
     ch.source = p.buffer[c] + from - k0;
-    ch.bus[0] = chunkBus[0];
-    ch.bus[1] = chunkBus[1];
+    ch.bus[0] = bus[0];
+    ch.bus[1] = bus[1];
     ch.audioIn = p.audioIn[c];
     ch.ownSignal = p.ownSignal;
     ch.inputNorm = p.inputNorm;
@@ -1407,6 +1407,16 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                         v.writePosition = at;
                         valid = std::min(valid, ReadAhead(plan[x], from + done, k0 + done, valid));
                     }
+                // Modules that take nothing from here on run whole now, their output kept until their turn.
+                for (int x = e + 1; x < planSize && valid > 0; ++x)
+                    if (plan[x].early && plan[x].firstTarget == plan[e].module) {
+                        for (int c = 0; c < chunkChannels; ++c)
+                            std::fill(earlyBus[x][c] + k0 + done, earlyBus[x][c] + k0 + done + valid, 0.0f);
+                        bus = earlyBus[x];
+                        v.writePosition = at;
+                        plan[x].chunk(*this, plan[x], from + done, k0 + done, valid, rate);
+                        bus = chunkBus;
+                    }
                 if (valid == 0) {
                     // A line this short stays short for a while: a few frames at once.
                     const unsigned long frames = std::min<unsigned long>(8, n - done);
@@ -1420,9 +1430,18 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
             return;
         }
         checked = false;
+        if (plan[e].early) {
+            AddEarly(e, k0, n);
+            continue;
+        }
         v.writePosition = position;
         plan[e].chunk(*this, plan[e], from, k0, n, rate);
     }
+}
+
+void AQelDsp::AddEarly(int e, unsigned long k0, unsigned long n) {
+    for (int c = 0; c < chunkChannels; ++c)
+        for (unsigned long k = k0; k < k0 + n; ++k) chunkBus[c][k] += earlyBus[e][c][k];
 }
 
 void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
@@ -1431,6 +1450,11 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
     interleaveFrom = plan[e].module;
     for (unsigned long j = 0; j < n; ++j) {
         for (int x = e; x < planSize; ++x) {
+            // A module run early for these frames, before the modules it modulates that run here, has its output.
+            if (plan[x].early && plan[x].firstTarget < interleaveFrom) {
+                AddEarly(x, k0 + j, 1);
+                continue;
+            }
             values->writePosition = position;
             plan[x].chunk(*this, plan[x], from + j, k0 + j, 1, rate);
         }

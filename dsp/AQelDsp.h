@@ -210,6 +210,9 @@ private:
         // A plain delay line that modulates earlier modules (firstTarget the earliest): its output over the frames is
         // read from the line before firstTarget runs them, as long as no frame reads what the frames write.
         bool readFirst;
+        // Any other module that modulates earlier ones but takes nothing from firstTarget on: it runs whole before
+        // firstTarget, its output kept until its own turn.
+        bool early;
         std::uint8_t firstTarget;
         bool ownSignal;  // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;  // receives pan sends: its pan sums are cleared once it has run
@@ -278,6 +281,8 @@ private:
     // `checked`: the delay lines read first at entry e have been read over these frames.
     void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate, std::int32_t position,
                   bool checked);
+    // An early module's output over frames k0..k0+n-1 of the chunk, onto the buses in its turn.
+    void AddEarly(int e, unsigned long k0, unsigned long n);
     // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
     void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
                     std::int32_t position);
@@ -412,11 +417,13 @@ private:
     // Sends from later modules, taken once the module's frame has run.
     Incoming after[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};
     int afterCount[kNumModules] = {};
-    bool readsFirst[kNumModules] = {};  // plan entry e: some delay line is read first at e
+    bool readsFirst[kNumModules] = {};  // plan entry e: some module is read first or run early at e
     bool interleaving = false;          // Interleave is running; sends back to a module from here on land directly
     int interleaveFrom = 0;
-    float readBuffer[kNumModules][kNumChannels][kChunkFrames] = {};
-    ChannelTerms channelTerms[kNumModules][kNumChannels] = {};  // read-first delay lines' output
+    float readBuffer[kNumModules][kNumChannels][kChunkFrames] = {};  // read-first delay lines' output
+    float earlyBus[kNumModules][kNumChannels][kChunkFrames] = {};    // plan entry e: an early module's output
+    float (*bus)[kChunkFrames] = chunkBus;                           // where the modules' output goes
+    ChannelTerms channelTerms[kNumModules][kNumChannels] = {};
     float chunkBus[kNumChannels][kChunkFrames] = {};
     float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0

@@ -607,6 +607,7 @@ void AQelDsp::PlanModuleMajor() {
         afterCount[p.module] = 0;
         readsFirst[e] = false;
         p.readFirst = false;
+        p.early = false;
         if (p.kind == KindOp::Tracker) return;  // it reads the oscillator frequency of the frame
         earliest[e] = kNumModules;
         for (int k = 0; k < p.sends; ++k) {
@@ -727,9 +728,21 @@ void AQelDsp::PlanModuleMajor() {
         p.plainDelay = plain;
 
         if (earliest[e] == kNumModules) continue;
-        // A module that modulates an earlier one: only a plain delay line, read before that module runs.
-        if (!plain || !timeFromBefore || modulatedBack[m]) return;
-        p.readFirst = true;
+        // A module that modulates an earlier one: a plain delay line, read before that module runs, or a module
+        // that takes nothing from that module on, run whole before it. Either keeps its output for its own turn;
+        // an early one keeps it apart, which leaves the buses' sums as they were only when it adds to each bus
+        // once (it is not panned).
+        if (modulatedBack[m]) return;
+        if (plain && timeFromBefore) {
+            p.readFirst = true;
+        } else {
+            bool takesFromBefore = afterCount[m] == 0 && !p.clearsPan;
+            for (int q = 0; q < incomingCount[m]; ++q)
+                takesFromBefore = takesFromBefore && incoming[m][q].sender < earliest[e];
+            for (int c = 0; c < p.running; ++c) takesFromBefore = takesFromBefore && p.panCount[c] == 0.0f;
+            if (!takesFromBefore) return;
+            p.early = true;
+        }
         p.firstTarget = earliest[e];
         for (int t = 0; t < e; ++t)
             if (plan[t].module == earliest[e]) readsFirst[t] = true;
