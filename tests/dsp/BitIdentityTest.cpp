@@ -472,6 +472,28 @@ const Crafted kCrafted[] = {
          Use(r, 6, sourceNone, kindNone, 0.3f);
      },
      true},
+    {"a module that modulates an earlier one from ahead, beside a short delay line feeding an earlier module",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 1, modAudioInput, 1.0f);
+         Send(r, 0, 1, 3, modAudioInput, 1.0f);
+         Use(r, 1, sourceNone, kindNone, 0.4f);
+         Use(r, 2, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[2] = 2.0f;
+         Send(r, 2, 0, 5, modDelayTime, 0.95f);
+         Use(r, 3, sourceNone, kindNone, 0.5f);
+         Send(r, 3, 0, 5, modAudioInput, 1.0f);
+         Use(r, 4, sourceTriangle, kindNone, 0.1f);
+         r.oscFrequency[4] = 300.0f;
+         Use(r, 5, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[5] = 12.0f;
+         Send(r, 5, 0, 3, modAudioInput, 0.7f);
+         Use(r, 6, sourceSine, kindNone, 0.2f);  // nothing modulates it: computed ahead, it modulates module 1
+         r.oscFrequency[6] = 5.0f;
+         Send(r, 6, 0, 1, modAmplitude, 0.5f);
+     },
+     false},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
