@@ -765,76 +765,84 @@ QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N>
 void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n,
                                const Rate& rate) {
-    const ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const int m = p.module;
     const unsigned long end = k0 + n;
-    const float baseFrequency = r.filterFrequency[m];
-    const float baseQ = r.filterQ[m];
     const float invSr = rate.invSr;
-    for (int c = 0; c < N; ++c) {
-        const int i = 2 * m + c;
-        const PlainChannel ch = PlainSetup(p, c, from, k0);
-        const float* frequencyTerms[kNumModules * kNumSlots];
-        const float* qTerms[kNumModules * kNumSlots];
-        int frequencyCount = 0;
-        int qCount = 0;
-        for (int q = 0; q < incomingCount[m]; ++q) {
-            const Incoming& in = incoming[m][q];
-            if (in.channel != c) continue;
-            if (in.sum == &v.filterFreqMod[i])
-                frequencyTerms[frequencyCount++] = in.term;
-            else if (in.sum == &v.filterQMod[i])
-                qTerms[qCount++] = in.term;
-        }
-        PlainSums sums = PlainLoad(m, c);
-        float frequencyMod = v.filterFreqMod[i];
-        float qMod = v.filterQMod[i];
-        std::int32_t countdown = coefCountdown[m][c];
-        double a1 = filterA1[m][c];
-        double a2 = filterA2[m][c];
-        double gain = filterGain[m][c];
-        double invQ = filterInvQ[m][c];
-        double* state = v.filterState[m];
-        double y1 = state[c];
-        double y2 = state[2 + c];
+    bool feedsItself = false;
+    for (int q = 0; q < p.sends; ++q) feedsItself = feedsItself || p.send[q].term[0] == nullptr;
+    if (N == 2 && feedsItself) {
+        // A filter feeding its own input waits for its output every frame: its two channels go side by side, so
+        // that their waits overlap.
+        FilterChannel left = FilterLoad(p, 0, from, k0);
+        FilterChannel right = FilterLoad(p, 1, from, k0);
         for (unsigned long k = k0; k < end; ++k) {
-            for (int q = 0; q < frequencyCount; ++q) frequencyMod += frequencyTerms[q][k];
-            for (int q = 0; q < qCount; ++q) qMod += qTerms[q][k];
-            float sample = 0.0f;
-            if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
-            sample = PlainInput(ch, k, sample, sums);
-            if (countdown > 0) {
-                countdown -= 1;
-            } else {
-                double fn = static_cast<double>((baseFrequency + frequencyMod) * invSr);
-                if constexpr (K == KindOp::Bandpass) fn = fn + 1e-8;  // no pitch tracker sets it to 60 Hz here
-                const FilterDesign d = DesignFilter<K>(fn, baseQ + qMod);
-                if constexpr (K == KindOp::Bandpass) invQ = d.invQ;
-                a1 = d.a1;
-                a2 = d.a2;
-                gain = d.gain;
-                countdown = kCoefReuseFrames;
-            }
-            const double y = a1 * y1 - a2 * y2 + gain * static_cast<double>(sample);
-            const float out = FilterOutput<K>(y, y1, y2, invQ);
-            y2 = y1;
-            y1 = y;
-            frequencyMod = 0.0f;
-            qMod = 0.0f;
-            PlainOutput(p, ch, k, out, sums, false);
+            FilterFrame<S, K>(p, left, k, invSr);
+            FilterFrame<S, K>(p, right, k, invSr);
         }
-        PlainStore(p, c, sums, n);
-        v.filterFreqMod[i] = frequencyMod;
-        v.filterQMod[i] = qMod;
-        coefCountdown[m][c] = countdown;
-        filterA1[m][c] = a1;
-        filterA2[m][c] = a2;
-        filterGain[m][c] = gain;
-        filterInvQ[m][c] = invQ;
-        state[c] = y1;
-        state[2 + c] = y2;
+        FilterKeep(p, 0, left, n);
+        FilterKeep(p, 1, right, n);
+        return;
     }
+    for (int c = 0; c < N; ++c) {
+        FilterChannel x = FilterLoad(p, c, from, k0);
+        for (unsigned long k = k0; k < end; ++k) FilterFrame<S, K>(p, x, k, invSr);
+        FilterKeep(p, c, x, n);
+    }
+}
+
+QEL_INLINE AQelDsp::FilterChannel AQelDsp::FilterLoad(const ModulePlan& p, int c, unsigned long from,
+                                                      unsigned long k0) {
+    const int m = p.module;
+    const int i = 2 * m + c;
+    const DspValues& v = *values;
+    return FilterChannel{PlainSetup(p, c, from, k0), PlainLoad(m, c),     v.filterFreqMod[i],     v.filterQMod[i],
+                         coefCountdown[m][c],        filterA1[m][c],      filterA2[m][c],         filterGain[m][c],
+                         filterInvQ[m][c],           v.filterState[m][c], v.filterState[m][2 + c]};
+}
+
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+QEL_INLINE void AQelDsp::FilterFrame(const ModulePlan& p, FilterChannel& x, unsigned long k, float invSr) {
+    const ChannelTerms& t = *x.io.terms;
+    for (int q = 0; q < t.frequencyCount; ++q) x.frequencyMod += t.frequency[q][k];
+    for (int q = 0; q < t.qualityCount; ++q) x.qMod += t.quality[q][k];
+    float sample = 0.0f;
+    if constexpr (S == SourceOp::Buffer) sample = x.io.source[k];
+    sample = PlainInput(x.io, k, sample, x.sums);
+    if (x.countdown > 0) {
+        x.countdown -= 1;
+    } else {
+        const ourSettingsRecord& r = *settings;
+        double fn = static_cast<double>((r.filterFrequency[p.module] + x.frequencyMod) * invSr);
+        if constexpr (K == KindOp::Bandpass) fn = fn + 1e-8;  // no pitch tracker sets it to 60 Hz here
+        const FilterDesign d = DesignFilter<K>(fn, r.filterQ[p.module] + x.qMod);
+        if constexpr (K == KindOp::Bandpass) x.invQ = d.invQ;
+        x.a1 = d.a1;
+        x.a2 = d.a2;
+        x.gain = d.gain;
+        x.countdown = kCoefReuseFrames;
+    }
+    const double y = x.a1 * x.y1 - x.a2 * x.y2 + x.gain * static_cast<double>(sample);
+    const float out = FilterOutput<K>(y, x.y1, x.y2, x.invQ);
+    x.y2 = x.y1;
+    x.y1 = y;
+    x.frequencyMod = 0.0f;
+    x.qMod = 0.0f;
+    PlainOutput(p, x.io, k, out, x.sums, false);
+}
+
+void AQelDsp::FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n) {
+    const int m = p.module;
+    const int i = 2 * m + c;
+    DspValues& v = *values;
+    PlainStore(p, c, x.sums, n);
+    v.filterFreqMod[i] = x.frequencyMod;
+    v.filterQMod[i] = x.qMod;
+    coefCountdown[m][c] = x.countdown;
+    filterA1[m][c] = x.a1;
+    filterA2[m][c] = x.a2;
+    filterGain[m][c] = x.gain;
+    filterInvQ[m][c] = x.invQ;
+    v.filterState[m][c] = x.y1;
+    v.filterState[m][2 + c] = x.y2;
 }
 
 // The frames of a plain passing module (see ModulePlan::plainPass), channel by channel, its input sum in a register.

@@ -305,14 +305,18 @@ private:
     }
     // The chunk values a plain loop takes on a module's channel, sorted once per block.
     struct ChannelTerms {
-        const float* audio[kNumModules * kNumSlots];    // audio-input sends from earlier modules
-        const float* pan[kNumModules * kNumSlots];      // pan sends from earlier modules
-        const Incoming* gain[kNumModules * kNumSlots];  // amplitude and ring modulation from earlier modules
-        const float* other[kNumModules * kNumSlots];    // the other sends from earlier modules
-        const float* later[kNumModules * kNumSlots];    // audio-input sends from later modules
+        const float* audio[kNumModules * kNumSlots];      // audio-input sends from earlier modules
+        const float* pan[kNumModules * kNumSlots];        // pan sends from earlier modules
+        const Incoming* gain[kNumModules * kNumSlots];    // amplitude and ring modulation from earlier modules
+        const float* frequency[kNumModules * kNumSlots];  // filter frequency sends from earlier modules
+        const float* quality[kNumModules * kNumSlots];    // filter Q sends from earlier modules
+        const float* other[kNumModules * kNumSlots];      // the other sends from earlier modules
+        const float* later[kNumModules * kNumSlots];      // audio-input sends from later modules
         int audioCount;
         int panCount;
         int gainCount;
+        int frequencyCount;
+        int qualityCount;
         int otherCount;
         int laterCount;
     };
@@ -337,6 +341,24 @@ private:
         float pan;
     };
     PlainChannel PlainSetup(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
+    // A plain filter's channel over the frames: its state in registers.
+    struct FilterChannel {
+        PlainChannel io;
+        PlainSums sums;
+        float frequencyMod;
+        float qMod;
+        std::int32_t countdown;
+        double a1;
+        double a2;
+        double gain;
+        double invQ;
+        double y1;
+        double y2;
+    };
+    FilterChannel FilterLoad(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
+    template <SourceOp S, KindOp K>
+    void FilterFrame(const ModulePlan& p, FilterChannel& x, unsigned long k, float invSr);
+    void FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n);
     // The source sample with the audio input and gain of frame k, as the module's frame takes them.
     static float PlainInput(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums);
     // The sends and output of y on frame k (termsLeft: its sends to other modules have left already), then what

@@ -644,7 +644,8 @@ void AQelDsp::PlanModuleMajor() {
         const int m = plan[e].module;
         for (int c = 0; c < kNumChannels; ++c) {
             ChannelTerms& t = channelTerms[m][c];
-            t.audioCount = t.panCount = t.gainCount = t.otherCount = t.laterCount = 0;
+            t.audioCount = t.panCount = t.gainCount = t.frequencyCount = t.qualityCount = t.otherCount = t.laterCount =
+                0;
             for (int q = 0; q < incomingCount[m]; ++q) {
                 const Incoming& in = incoming[m][q];
                 if (in.channel != c) continue;
@@ -654,6 +655,10 @@ void AQelDsp::PlanModuleMajor() {
                     t.audio[t.audioCount++] = in.term;
                 else if (in.sum == &values->panMod[2 * m + c])
                     t.pan[t.panCount++] = in.term;
+                else if (in.sum == &values->filterFreqMod[2 * m + c])
+                    t.frequency[t.frequencyCount++] = in.term;
+                else if (in.sum == &values->filterQMod[2 * m + c])
+                    t.quality[t.qualityCount++] = in.term;
                 else
                     t.other[t.otherCount++] = in.term;
             }
