@@ -931,20 +931,34 @@ bool AQelDsp::ReadFour(const DelayLine& line, const ModulePlan& p, int c, __m128
     const __m128i mask = _mm_set1_epi32(line.mask);
     const __m128i start = _mm_set1_epi32(line.start);
     const __m128i frame = _mm_add_epi32(_mm_set1_epi32(static_cast<std::int32_t>(j)), _mm_setr_epi32(0, 1, 2, 3));
-    __m128 y[4];
+    __m128i position[4];
     __m128i written = _mm_setzero_si128();
+    __m128i apart = _mm_setzero_si128();  // lanes whose four points do not follow each other in the line
     for (int tap = 0; tap < 4; ++tap) {
         // Tap 0 lies whole + 2 samples back, tap 3 whole - 1.
         const __m128i back = _mm_add_epi32(whole, _mm_set1_epi32(2 - tap));
-        const __m128i position = _mm_and_si128(_mm_sub_epi32(at, back), mask);
-        __m128i ahead = _mm_sub_epi32(position, start);
+        position[tap] = _mm_and_si128(_mm_sub_epi32(at, back), mask);
+        __m128i ahead = _mm_sub_epi32(position[tap], start);
         ahead = _mm_add_epi32(ahead, _mm_and_si128(_mm_cmplt_epi32(ahead, _mm_setzero_si128()), length));
         written = _mm_or_si128(written, _mm_andnot_si128(_mm_cmpgt_epi32(ahead, frame), _mm_set1_epi32(-1)));
-        alignas(16) std::int32_t index[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(index), position);
-        y[tap] = _mm_setr_ps(line.s[index[0]], line.s[index[1]], line.s[index[2]], line.s[index[3]]);
+        const __m128i next = _mm_add_epi32(position[0], _mm_set1_epi32(tap));
+        apart = _mm_or_si128(apart, _mm_andnot_si128(_mm_cmpeq_epi32(position[tap], next), _mm_set1_epi32(-1)));
     }
     if (_mm_movemask_epi8(written) != 0) return false;
+    __m128 y[4];
+    if (_mm_movemask_epi8(apart) == 0) {
+        // Each frame's four points lie side by side: one load a frame, turned into one vector a point.
+        alignas(16) std::int32_t first[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(first), position[0]);
+        for (int lane = 0; lane < 4; ++lane) y[lane] = _mm_loadu_ps(line.s + first[lane]);
+        _MM_TRANSPOSE4_PS(y[0], y[1], y[2], y[3]);
+    } else {
+        for (int tap = 0; tap < 4; ++tap) {
+            alignas(16) std::int32_t index[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(index), position[tap]);
+            y[tap] = _mm_setr_ps(line.s[index[0]], line.s[index[1]], line.s[index[2]], line.s[index[3]]);
+        }
+    }
     const __m128 t = fraction;
     const __m128 t1 = _mm_sub_ps(t, _mm_set1_ps(1.0f));
     const __m128 t2 = _mm_sub_ps(t, _mm_set1_ps(2.0f));
