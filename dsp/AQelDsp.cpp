@@ -590,6 +590,17 @@ QEL_INLINE void AQelDsp::TakeIncoming(const Incoming& in, int t, unsigned long k
         r.gainModCount[t][c] += 1;
         break;
     }
+    case SendOp::TrackerFrequency:
+        v.oscFreqAbs[j] += in.term[k];
+        r.oscFreqAbsCount[t][c] += 1;
+        break;
+    case SendOp::TrackerFilterFrequency:
+        v.filterFreqAbs[j] += in.term[k];
+        r.filterFreqAbsCount[t][c] += 1;
+        break;
+    case SendOp::TrackerTime:
+        if (in.amount[k] != 0.0f) v.timeModAbsolute[j] += in.term[k];  // none while the pitch was 0
+        break;
     default:
         *in.sum += in.term[k];
         break;
@@ -1737,6 +1748,11 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
             } else if (s.op == SendOp::Ring) {
                 s.term[c][k] = sample;
                 s.termAmount[c][k] = a;
+            } else if (s.op == SendOp::TrackerFrequency || s.op == SendOp::TrackerFilterFrequency) {
+                s.term[c][k] = a * pitch;
+            } else if (s.op == SendOp::TrackerTime) {
+                s.termAmount[c][k] = pitch != 0.0f ? 1.0f : 0.0f;
+                if (pitch != 0.0f) s.term[c][k] = a * rate.sr / pitch;
             } else if (s.path == SendPath::AddScaled) {
                 s.term[c][k] = a * sample * s.scale;
             } else {

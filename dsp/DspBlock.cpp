@@ -608,7 +608,8 @@ void AQelDsp::PlanModuleMajor() {
         readsFirst[e] = false;
         p.readFirst = false;
         p.early = false;
-        if (p.kind == KindOp::Tracker) return;  // it reads the oscillator frequency of the frame
+        // A pitch tracker on an oscillator takes the frequency the last oscillator of the frame left.
+        if (p.kind == KindOp::Tracker && p.oscillator) return;
         earliest[e] = kNumModules;
         for (int k = 0; k < p.sends; ++k) {
             const SendPlan& s = p.send[k];
@@ -629,7 +630,7 @@ void AQelDsp::PlanModuleMajor() {
             s.backward = t < p.module;
             for (int c = 0; c < p.running; ++c) {
                 s.term[c] = termMemory[terms++];
-                if (s.op == SendOp::Ring) s.termAmount[c] = termMemory[terms++];
+                if (s.op == SendOp::Ring || s.op == SendOp::TrackerTime) s.termAmount[c] = termMemory[terms++];
                 Incoming& in = s.backward ? after[t][afterCount[t]++] : incoming[t][incomingCount[t]++];
                 in.op = s.op;
                 in.channel = static_cast<std::uint8_t>(c);

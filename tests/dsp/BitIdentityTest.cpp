@@ -494,6 +494,26 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
      },
      false},
+    {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindPitchTracker, 0.001f);
+         r.trackerInterval[0] = 256.0f;
+         Send(r, 0, 0, 1, modFrequency, 1.0f);
+         Send(r, 0, 1, 2, modDelayTime, 0.5f);
+         Use(r, 1, sourceSine, kindNone, 0.3f);
+         r.oscFrequency[1] = 220.0f;
+         Send(r, 1, 0, 3, modAudioInput, 1.0f);
+         Use(r, 2, sourceStereoInput, kindDelay, 0.5f);
+         r.timeSamples[2] = 400.0f;
+         Use(r, 3, sourceNone, kindLowpass, 0.5f);
+         r.filterFrequency[3] = 1000.0f;
+         r.filterQ[3] = 0.7f;
+         Use(r, 4, sourceStereoInput, kindPitchTracker, 0.001f);
+         r.trackerInterval[4] = 100.0f;
+         Send(r, 4, 0, 3, modFilterFrequency, 2.0f);
+     },
+     false},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
