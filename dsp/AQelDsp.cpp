@@ -1356,9 +1356,8 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     if (moduleMajor) {
         const unsigned long silenced = RenderModuleMajor(outputs, channels, frames, rate, replace);
         if (silenced < frames) {
-            ResetAfterNonFinite();
+            RestartAfter(silenced, frames, rate);
             resetDone = true;
-            RunAhead(silenced + 1, frames, rate);
         }
         from = silenced + 1;
     }
@@ -1399,26 +1398,18 @@ unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned
         }
         if (bounded) {
             for (int c = 0; c < channels; ++c) std::copy(chunkBus[c], chunkBus[c] + n, outputs[c] + from);
-            for (unsigned long k = 0; k < n; ++k) {
-                v.writePosition += 1;
-                if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
-            }
+            v.writePosition = Advanced(position, n);
             continue;
         }
+        // The restart that follows sets the write position anew.
         for (unsigned long k = 0; k < n; ++k) {
-            const unsigned long f = from + k;
             bool nonFinite = false;
             for (int c = 0; c < channels; ++c) {
                 float y = chunkBus[c][k];
-                if (!(std::fabs(y) <= kRunawayBound)) {
-                    y = 0.0f;
-                    nonFinite = true;
-                }
-                outputs[c][f] = y;
+                nonFinite = Silence(y) || nonFinite;
+                outputs[c][from + k] = y;
             }
-            v.writePosition += 1;
-            if (v.writePosition > sliceLength - 1) v.writePosition -= sliceLength;
-            if (nonFinite) return f;
+            if (nonFinite) return from + k;
         }
     }
     return frames;
@@ -1432,8 +1423,7 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
             // The delay lines read first here, over as many frames as they can be; where one reads what the frames
             // write (a line shorter than a sample or two), the frames run frame by frame.
             for (unsigned long done = 0; done < n;) {
-                const std::int32_t at = static_cast<std::int32_t>(
-                    (static_cast<std::int64_t>(position) + static_cast<std::int64_t>(done)) % sliceLength);
+                const std::int32_t at = Advanced(position, done);
                 unsigned long valid = n - done;
                 for (int x = e + 1; x < planSize; ++x)
                     if (plan[x].readFirst && plan[x].firstTarget == plan[e].module) {
@@ -1491,10 +1481,25 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
             values->writePosition = position;
             plan[x].chunk(*this, plan[x], from + j, k0 + j, 1, rate);
         }
-        position += 1;
-        if (position > sliceLength - 1) position -= sliceLength;
+        position = Advanced(position, 1);
     }
     interleaving = false;
+}
+
+std::int32_t AQelDsp::Advanced(std::int32_t position, unsigned long frames) const {
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(position) + static_cast<std::int64_t>(frames)) %
+                                     sliceLength);
+}
+
+bool AQelDsp::Silence(float& y) {
+    if (std::fabs(y) <= kRunawayBound) return false;  // false for NaN too
+    y = 0.0f;
+    return true;
+}
+
+void AQelDsp::RestartAfter(unsigned long f, unsigned long frames, const Rate& rate) {
+    ResetAfterNonFinite();
+    RunAhead(f + 1, frames, rate);  // the rest of the block from the clean state
 }
 
 void AQelDsp::RenderFrames(float** outputs, int channels, unsigned long from, unsigned long frames, const Rate& rate,
@@ -1514,10 +1519,7 @@ void AQelDsp::RenderFrames(float** outputs, int channels, unsigned long from, un
         for (int c = 0; c < channels; ++c) {
             float y = out.bus[c] * busGain[c];
             if (!replace) y = outputs[c][f] + y;
-            if (!(std::fabs(y) <= kRunawayBound)) {  // also true for NaN
-                y = 0.0f;
-                nonFinite = true;
-            }
+            nonFinite = Silence(y) || nonFinite;
             outputs[c][f] = y;
             out.bus[c] = 0.0f;
         }
@@ -1528,9 +1530,8 @@ void AQelDsp::RenderFrames(float** outputs, int channels, unsigned long from, un
             if (resetDone) {
                 resetPending = true;
             } else {
-                ResetAfterNonFinite();
+                RestartAfter(f, frames, rate);
                 resetDone = true;
-                RunAhead(f + 1, frames, rate);  // the rest of the block from the clean state
             }
         }
     }

@@ -418,6 +418,12 @@ private:
     template <bool Major>
     void Send(const SendPlan& s, int i, int c, float sample, float pitch, const Rate& rate, unsigned long k);
     void ResetAfterNonFinite();
+    // After frame f's output had to be silenced: the reset, and the modules computed ahead again from frame f + 1.
+    void RestartAfter(unsigned long f, unsigned long frames, const Rate& rate);
+    // An output sample beyond the runaway bound, or not a number, becomes 0: true when it did.
+    static bool Silence(float& y);
+    // The write position `frames` frames after `position`.
+    std::int32_t Advanced(std::int32_t position, unsigned long frames) const;
     void ZeroSubnormalFilterState();
     // The library's sines, remembering the last argument: channel 1 of an oscillator whose phases are equal asks
     // for the sine channel 0 has just computed.

@@ -671,18 +671,16 @@ void AQelDsp::PlanModuleMajor() {
         ModulePlan& p = plan[e];
         const int m = p.module;
         // Every send adds amount x sample, or that times its target's value, the amount unmodulated.
-        bool simpleSends = true;
+        bool simpleSends = true;  // every send adds amount x sample (scaled or not), the amount unmodulated
+        bool gainSends = true;    // the same, or modulates a later module's gain: what a straight module sends
         for (int k = 0; k < p.sends; ++k)
-            for (int c = 0; c < p.running; ++c)
-                simpleSends = simpleSends && !p.send[k].amountModulated[c] &&
-                              (p.send[k].path == SendPath::Add || p.send[k].path == SendPath::AddScaled);
-        // A straight module's sends may also modulate a later module's gain.
-        bool gainSends = true;
-        for (int k = 0; k < p.sends; ++k)
-            for (int c = 0; c < p.running; ++c)
-                gainSends = gainSends && !p.send[k].amountModulated[c] &&
-                            (p.send[k].path == SendPath::Add || p.send[k].path == SendPath::AddScaled ||
-                             p.send[k].op == SendOp::Amplitude || p.send[k].op == SendOp::Ring);
+            for (int c = 0; c < p.running; ++c) {
+                const SendPlan& send = p.send[k];
+                const bool adds = send.path == SendPath::Add || send.path == SendPath::AddScaled;
+                const bool gain = send.op == SendOp::Amplitude || send.op == SendOp::Ring;
+                simpleSends = simpleSends && !send.amountModulated[c] && adds;
+                gainSends = gainSends && !send.amountModulated[c] && (adds || gain);
+            }
         bool straight = gainSends && !p.clearsPan && incomingCount[m] == 0 && afterCount[m] == 0;
         for (int c = 0; c < p.running; ++c) {
             straight = straight && !p.audioIn[c] && p.panCount[c] == 0.0f;
