@@ -614,15 +614,18 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     DspValues& v = *engine.values;
     const int m = p.module;
     const unsigned long end = k0 + n;
-    if constexpr (S == SourceOp::Buffer && K == KindOp::Pass) {
-        ourSettingsRecord& record = *engine.settings;
-        bool straight = p.plainPass || p.straight;
-        for (int c = 0; c < N; ++c) straight = straight && record.gainModCount[m][c] == 0;
-        if (straight && !p.straight) {
-            engine.PlainPassChunk<N>(p, from, k0, n);
+    // The plain loops take gain from the chunk's values only: none may be left from the frame loop.
+    const ourSettingsRecord& record = *engine.settings;
+    bool noGain = true;
+    for (int c = 0; c < N; ++c) noGain = noGain && record.gainModCount[m][c] == 0;
+    if constexpr (K == KindOp::Pass && (S == SourceOp::Silence || S == SourceOp::Buffer)) {
+        if (noGain && p.plainPass && !p.straight) {
+            engine.PlainPassChunk<S, N>(p, from, k0, n);
             return;
         }
-        if (straight) {
+    }
+    if constexpr (S == SourceOp::Buffer && K == KindOp::Pass) {
+        if (noGain && p.straight) {
             for (int c = 0; c < N; ++c) {
                 const float* x = p.buffer[c] + from - k0;
                 for (int s = 0; s < p.sends; ++s) {
@@ -650,10 +653,7 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
         }
     }
     if constexpr (K == KindOp::Delay && S != SourceOp::Oscillator) {
-        ourSettingsRecord& record = *engine.settings;
-        bool plain = p.plainDelay;
-        for (int c = 0; c < N; ++c) plain = plain && record.gainModCount[m][c] == 0;
-        if (plain) {
+        if (noGain && p.plainDelay) {
             engine.PlainDelayChunk<S, N>(p, from, k0, n);
             return;
         }
@@ -663,12 +663,11 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     const Rate rate = r;
     if constexpr ((K == KindOp::Lowpass || K == KindOp::Highpass || K == KindOp::Bandpass) &&
                   (S == SourceOp::Buffer || S == SourceOp::Silence)) {
-        ourSettingsRecord& record = *engine.settings;
-        bool plain = p.plainFilter;
+        bool plain = noGain && p.plainFilter;
         for (int c = 0; c < N; ++c) {
             std::uint32_t bits;
             std::memcpy(&bits, &v.filterFreqAbs[2 * m + c], sizeof bits);
-            plain = plain && record.gainModCount[m][c] == 0 && record.filterFreqAbsCount[m][c] == 0 && bits == 0;
+            plain = plain && record.filterFreqAbsCount[m][c] == 0 && bits == 0;
         }
         if (plain) {
             engine.PlainFilterChunk<S, K, N>(p, from, k0, n, r);
@@ -725,8 +724,13 @@ void AQelDsp::PlainStore(const ModulePlan& p, int c, const PlainSums& sums, unsi
 
 QEL_INLINE float AQelDsp::PlainInput(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums) {
     const ChannelTerms& t = *ch.terms;
-    for (int q = 0; q < t.audioCount; ++q) sums.audio += t.audio[q][k];
     for (int q = 0; q < t.panCount; ++q) sums.pan += t.pan[q][k];
+    return PlainAudio(ch, k, sample, sums);
+}
+
+QEL_INLINE float AQelDsp::PlainAudio(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums) {
+    const ChannelTerms& t = *ch.terms;
+    for (int q = 0; q < t.audioCount; ++q) sums.audio += t.audio[q][k];
     if (ch.audioIn) {
         sample = ch.ownSignal ? (sample + sums.audio) * ch.inputNorm : sums.audio * ch.inputNorm;
         sums.audio = 0.0f;
@@ -857,19 +861,25 @@ void AQelDsp::FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, uns
 }
 
 // The frames of a plain passing module (see ModulePlan::plainPass), channel by channel, its input sum in a register.
-template <int N>
+template <AQelDsp::SourceOp S, int N>
 void AQelDsp::PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
     for (int c = 0; c < N; ++c) {
         const PlainChannel ch = PlainSetup(p, c, from, k0);
         PlainSums sums = PlainLoad(p.module, c);
-        for (unsigned long k = k0; k < k0 + n; ++k)
-            PlainOutput(p, ch, k, PlainInput(ch, k, ch.source[k], sums), sums, false);
+        for (unsigned long k = k0; k < k0 + n; ++k) {
+            const float sample = S == SourceOp::Buffer ? ch.source[k] : 0.0f;
+            PlainOutput(p, ch, k, PlainInput(ch, k, sample, sums), sums, false);
+        }
         PlainStore(p, c, sums, n);
     }
 }
 
 template <AQelDsp::SourceOp S, int N>
 void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n) {
+    if (p.writeLast && !interleaving) {
+        WrittenLastOutput(p, k0, n);
+        return;
+    }
     DspValues& v = *values;
     const int m = p.module;
     const std::int32_t length = sliceLength;
@@ -914,6 +924,62 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
             if (wp > length - 1) wp -= length;
         }
         PlainStore(p, c, sums, n);
+        v.timeModRelative[i] = rel;
+    }
+}
+
+void AQelDsp::WrittenLastOutput(const ModulePlan& p, unsigned long k0, unsigned long n) {
+    for (int c = 0; c < p.running; ++c) {
+        const PlainChannel ch = PlainSetup(p, c, 0, k0);
+        const ChannelTerms& t = *ch.terms;
+        PlainSums sums = PlainLoad(p.module, c);
+        const float* read = readBuffer[p.module][c];
+        for (unsigned long k = k0; k < k0 + n; ++k) {
+            for (int q = 0; q < t.panCount; ++q) sums.pan += t.pan[q][k];
+            const float out = read[k] * ch.level;
+            if (ch.panCount == 0.0f) {
+                if (ch.routed[c]) ch.bus[c][k] += out;
+            } else {
+                Pan(out, sums.pan, ch.panCount, ch.routed, ch.twoBuses, ch.bus[0][k], ch.bus[1][k]);
+                sums.pan = 0.0f;
+            }
+        }
+        PlainStore(p, c, sums, n);
+    }
+}
+
+// The input side of PlainDelayChunk's frames, in the same order; what the line sends itself, from the output read
+// ahead, and what later modules sent, follow each frame's write.
+template <AQelDsp::SourceOp S>
+void AQelDsp::WriteLast(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n,
+                        std::int32_t position) {
+    DspValues& v = *values;
+    const int m = p.module;
+    const std::int32_t length = sliceLength;
+    for (int c = 0; c < p.running; ++c) {
+        const int i = 2 * m + c;
+        const PlainChannel ch = PlainSetup(p, c, from, k0);
+        const ChannelTerms& t = *ch.terms;
+        PlainSums sums = PlainLoad(m, c);
+        float rel = v.timeModRelative[i];
+        float* s = p.slice[c];
+        const float* read = readBuffer[m][c];
+        const bool relative = p.relativeTime[c];
+        std::int32_t wp = position;
+        for (unsigned long k = k0; k < k0 + n; ++k) {
+            for (int q = 0; q < t.otherCount; ++q) rel += t.other[q][k];
+            float sample = 0.0f;
+            if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
+            if constexpr (S == SourceOp::LfoBuffer) rel = ch.source[k];
+            s[wp] = PlainAudio(ch, k, sample, sums);
+            if (relative) rel = 0.0f;
+            for (int q = 0; q < p.sends; ++q)
+                if (p.send[q].term[c] == nullptr) sums.audio += p.send[q].amount * read[k];
+            for (int q = 0; q < t.laterCount; ++q) sums.audio += t.later[q][k];
+            wp += 1;
+            if (wp > length - 1) wp -= length;
+        }
+        v.audioInSum[i] = sums.audio;
         v.timeModRelative[i] = rel;
     }
 }
@@ -1422,6 +1488,7 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
         if (readsFirst[e] && !checked) {
             // The delay lines read first here, over as many frames as they can be; where one reads what the frames
             // write (a line shorter than a sample or two), the frames run frame by frame.
+            unsigned long stretch = 8;
             for (unsigned long done = 0; done < n;) {
                 const std::int32_t at = Advanced(position, done);
                 unsigned long valid = n - done;
@@ -1430,6 +1497,10 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                         v.writePosition = at;
                         valid = std::min(valid, ReadAhead(plan[x], from + done, k0 + done, valid));
                     }
+                if (plan[e].writeLast) {
+                    v.writePosition = at;
+                    valid = std::min(valid, ReadAhead(plan[e], from + done, k0 + done, valid));
+                }
                 // Modules that take nothing from here on run whole now, their output kept until their turn.
                 for (int x = e + 1; x < planSize && valid > 0; ++x)
                     if (plan[x].early && plan[x].firstTarget == plan[e].module) {
@@ -1441,12 +1512,27 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                         bus = chunkBus;
                     }
                 if (valid == 0) {
-                    // A line this short stays short for a while: a few frames at once.
-                    const unsigned long frames = std::min<unsigned long>(8, n - done);
+                    // A line this short stays short for a while: a few frames at once, more each time it still is.
+                    const unsigned long frames = std::min<unsigned long>(stretch, n - done);
                     Interleave(e, from + done, k0 + done, frames, rate, at);
                     done += frames;
+                    stretch *= 2;
                 } else {
+                    stretch = 8;
                     RunRange(e, from + done, k0 + done, valid, rate, at, true);
+                    if (plan[e].writeLast) {
+                        switch (plan[e].source) {
+                        case SourceOp::Buffer:
+                            WriteLast<SourceOp::Buffer>(plan[e], from + done, k0 + done, valid, at);
+                            break;
+                        case SourceOp::LfoBuffer:
+                            WriteLast<SourceOp::LfoBuffer>(plan[e], from + done, k0 + done, valid, at);
+                            break;
+                        default:
+                            WriteLast<SourceOp::Silence>(plan[e], from + done, k0 + done, valid, at);
+                            break;
+                        }
+                    }
                     done += valid;
                 }
             }

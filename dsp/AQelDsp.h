@@ -201,8 +201,8 @@ private:
         // fixed or modulated only relatively, and which sends and outputs as a straight module does (it may also
         // feed its own input); it takes a plain loop per channel.
         bool plainDelay;
-        // Module by module: a module passing its buffer, as a straight one does, but taking audio-input sends (from
-        // earlier or later modules, or itself).
+        // Module by module: a module passing its buffer (or silence), as a straight one does, but taking audio-input
+        // sends (from earlier or later modules, or itself).
         bool plainPass;
         // Module by module: a filter taking audio-input, frequency and Q sends, sending and outputting as a plain
         // passing module does; it takes a plain loop per channel with its state in registers.
@@ -210,6 +210,10 @@ private:
         // A plain delay line that modulates earlier modules (firstTarget the earliest): its output over the frames is
         // read from the line before firstTarget runs them, as long as no frame reads what the frames write.
         bool readFirst;
+        // A plain delay line that later modules feed back, through its audio input only: its output over the frames
+        // is read from the line first, and sent and put out in its turn; its input is written once the later
+        // modules have run those frames, taking what they send it frame by frame.
+        bool writeLast;
         // Any other module that modulates earlier ones but takes nothing from firstTarget on: it runs whole before
         // firstTarget, its output kept until its own turn.
         bool early;
@@ -361,6 +365,8 @@ private:
     void FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n);
     // The source sample with the audio input and gain of frame k, as the module's frame takes them.
     static float PlainInput(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums);
+    // The same without the pan sends (a line written last takes them when it puts out its output).
+    static float PlainAudio(const PlainChannel& ch, unsigned long k, float sample, PlainSums& sums);
     // The sends and output of y on frame k (termsLeft: its sends to other modules have left already), then what
     // later modules send to its input.
     void PlainOutput(const ModulePlan& p, const PlainChannel& ch, unsigned long k, float y, PlainSums& sums,
@@ -370,10 +376,15 @@ private:
     void PlainStore(const ModulePlan& p, int c, const PlainSums& sums, unsigned long n);
     template <SourceOp S, KindOp K, int N>
     void PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate);
-    template <int N>
+    template <SourceOp S, int N>
     void PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
     template <SourceOp S, int N>
     void PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
+    // A line written last: its output read ahead onto the buses, in its turn; then, once the later modules have run
+    // the frames, its input written from write position `position`.
+    void WrittenLastOutput(const ModulePlan& p, unsigned long k0, unsigned long n);
+    template <SourceOp S>
+    void WriteLast(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n, std::int32_t position);
     // Source, audio input, gain and kind of one channel on one frame.
     template <SourceOp S, KindOp K>
     float ModuleSample(const ModulePlan& p, int c, unsigned long frame, const Rate& rate, float& pitch);

@@ -667,9 +667,18 @@ void AQelDsp::PlanModuleMajor() {
                 if (after[m][q].channel == c) t.later[t.laterCount++] = after[m][q].term;
         }
     }
+    bool writesLast[kNumModules] = {};  // module m: a plain delay line written last (see ModulePlan::writeLast)
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
         const int m = p.module;
+        p.writeLast = false;
+        // Sends back to a line written last reach it after the frames it is read over: they leave their values.
+        earliest[e] = kNumModules;
+        for (int k = 0; k < p.sends; ++k) {
+            const SendPlan& s = p.send[k];
+            if (s.op != SendOp::AmountOnly && s.target < m && !writesLast[s.target])
+                earliest[e] = std::min(earliest[e], s.target);
+        }
         // Every send adds amount x sample, or that times its target's value, the amount unmodulated.
         bool simpleSends = true;  // every send adds amount x sample (scaled or not), the amount unmodulated
         bool gainSends = true;    // the same, or modulates a later module's gain: what a straight module sends
@@ -719,7 +728,7 @@ void AQelDsp::PlanModuleMajor() {
                         (p.source == SourceOp::Buffer || p.source == SourceOp::Silence);
         p.plainPass = p.plainSends && ownInput && takesOnly(nullptr, nullptr) && p.kind == KindOp::Pass;
 
-        bool plain = p.kind == KindOp::Delay && p.plainSends && ownInput && afterCount[m] == 0 &&
+        bool plain = p.kind == KindOp::Delay && p.plainSends && ownInput &&
                      takesOnly(&values->timeModRelative[2 * m], nullptr) &&
                      (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
         for (int c = 0; c < p.running; ++c) plain = plain && !p.trackerTime[c] && p.slice[c] != nullptr;
@@ -728,6 +737,16 @@ void AQelDsp::PlanModuleMajor() {
             const Incoming& in = incoming[m][q];
             if (in.sum == &values->timeModRelative[2 * m + in.channel] && in.sender >= earliest[e])
                 timeFromBefore = false;
+        }
+        if (plain && afterCount[m] > 0) {
+            // Later modules feed it back: it is read over the frames first, and written once they have run them.
+            // It must send nothing back itself, nor take a gain that the frame loop left it.
+            bool clear = earliest[e] == kNumModules;
+            for (int c = 0; c < p.running; ++c) clear = clear && settings->gainModCount[m][c] == 0;
+            plain = clear;
+            p.writeLast = clear;
+            writesLast[m] = clear;
+            readsFirst[e] = readsFirst[e] || clear;
         }
         p.plainDelay = plain;
 

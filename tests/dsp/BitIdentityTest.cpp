@@ -494,6 +494,35 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
      },
      false},
+    {"delay lines that later modules feed back: one through a mixer, feeding itself, panned and swept down to no "
+     "length at all by an earlier module; one through a filter and a mixer, with an input of its own",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 2, modAudioInput, 1.0f);
+         Send(r, 0, 1, 5, modAudioInput, 1.0f);
+         Use(r, 1, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[1] = 3.0f;
+         Send(r, 1, 0, 2, modDelayTime, 0.95f);  // module 2 sweeps from 1 to 39 samples
+         Send(r, 1, 1, 2, modPan, 0.8f);
+         Use(r, 2, sourceNone, kindDelay, 0.6f);
+         r.timeSamples[2] = 20.0f;
+         Send(r, 2, 0, 2, modAudioInput, 0.5f);
+         Send(r, 2, 1, 3, modAudioInput, 1.0f);
+         Use(r, 3, sourceNone, kindNone, 0.3f);
+         Send(r, 3, 0, 2, modAudioInput, 0.9f);
+         Use(r, 5, sourceStereoInput, kindDelay, 0.5f);
+         r.timeSamples[5] = 700.0f;
+         Send(r, 5, 0, 6, modAudioInput, 1.0f);
+         Use(r, 6, sourceNone, kindLowpass, 0.4f);
+         r.filterFrequency[6] = 2000.0f;
+         r.filterQ[6] = 0.7f;
+         Send(r, 6, 0, 5, modAudioInput, 0.5f);
+         Send(r, 6, 1, 7, modAudioInput, 1.0f);
+         Use(r, 7, sourceNone, kindNone, 0.2f);
+         Send(r, 7, 0, 5, modAudioInput, 1.0f);
+     },
+     false},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
