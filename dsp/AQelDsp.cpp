@@ -625,7 +625,11 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
         }
     }
     if constexpr (S == SourceOp::Buffer && K == KindOp::Pass) {
-        if (noGain && p.straight) {
+        // Its sends leave their values, except on frames run one by one, where those back to a module that runs
+        // after it on the frame land directly.
+        bool leaves = true;
+        for (int s = 0; s < p.sends && engine.interleaving; ++s) leaves = leaves && engine.LeavesTerm(p.send[s], 0);
+        if (noGain && p.straight && leaves) {
             for (int c = 0; c < N; ++c) {
                 const float* x = p.buffer[c] + from - k0;
                 for (int s = 0; s < p.sends; ++s) {

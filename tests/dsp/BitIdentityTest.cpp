@@ -494,8 +494,27 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
      },
      false},
-    {"delay lines that later modules feed back: one through a mixer, feeding itself, panned and swept down to no "
-     "length at all by an earlier module; one through a filter and a mixer, with an input of its own",
+    {"a module computed ahead modulating the module that a short delay line feeds",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 3, modAudioInput, 1.0f);
+         Use(r, 2, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[2] = 2.0f;
+         Send(r, 2, 0, 5, modDelayTime, 0.95f);
+         Use(r, 3, sourceNone, kindNone, 0.5f);
+         Send(r, 3, 0, 5, modAudioInput, 1.0f);
+         Use(r, 5, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[5] = 12.0f;
+         Send(r, 5, 0, 3, modAudioInput, 0.7f);
+         Use(r, 6, sourceSine, kindNone, 0.2f);
+         r.oscFrequency[6] = 5.0f;
+         Send(r, 6, 0, 3, modAmplitude, 0.5f);
+     },
+     false},
+    {"delay lines that later modules feed back: one through a mixer and from an oscillator computed ahead, feeding "
+     "itself, panned and swept down to no length at all by an earlier module; one through a filter and a mixer, "
+     "with an input of its own",
      [](ourSettingsRecord& r) {
          Clear(r);
          Use(r, 0, sourceStereoInput, kindNone, 0.5f);
@@ -511,6 +530,9 @@ const Crafted kCrafted[] = {
          Send(r, 2, 1, 3, modAudioInput, 1.0f);
          Use(r, 3, sourceNone, kindNone, 0.3f);
          Send(r, 3, 0, 2, modAudioInput, 0.9f);
+         Use(r, 4, sourceTriangle, kindNone, 0.1f);  // nothing modulates it: computed ahead, it feeds module 2 too
+         r.oscFrequency[4] = 300.0f;
+         Send(r, 4, 0, 2, modAudioInput, 0.3f);
          Use(r, 5, sourceStereoInput, kindDelay, 0.5f);
          r.timeSamples[5] = 700.0f;
          Send(r, 5, 0, 6, modAudioInput, 1.0f);
