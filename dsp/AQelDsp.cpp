@@ -1566,6 +1566,15 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
             // A module run early for these frames, before the modules it modulates that run here, has its output.
             if (plan[x].early && plan[x].firstTarget < interleaveFrom) {
                 AddEarly(x, k0 + j, 1);
+                // What it sends back to a module running here lands now, as its send would on this frame.
+                for (int s = 0; s < plan[x].sends; ++s) {
+                    const SendPlan& send = plan[x].send[s];
+                    if (!send.backward || send.target < interleaveFrom) continue;
+                    for (int q = 0; q < afterCount[send.target]; ++q) {
+                        const Incoming& in = after[send.target][q];
+                        if (in.term == send.term[in.channel]) TakeIncoming(in, send.target, k0 + j);
+                    }
+                }
                 continue;
             }
             values->writePosition = position;

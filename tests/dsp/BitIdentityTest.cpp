@@ -512,6 +512,31 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 3, modAmplitude, 0.5f);
      },
      false},
+    {"a module computed ahead modulating an earlier module and one that runs after a short delay line's target",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 3, modAudioInput, 1.0f);
+         Send(r, 0, 1, 4, modAudioInput, 1.0f);
+         Use(r, 1, sourceSawtooth, kindNone, 0.1f);
+         r.oscFrequency[1] = 110.0f;
+         Use(r, 2, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[2] = 2.0f;
+         Send(r, 2, 0, 5, modDelayTime, 0.95f);
+         Use(r, 3, sourceNone, kindNone, 0.5f);
+         Send(r, 3, 0, 5, modAudioInput, 1.0f);
+         Use(r, 4, sourceNone, kindLowpass, 0.5f);
+         r.filterFrequency[4] = 1200.0f;
+         r.filterQ[4] = 2.0f;
+         Use(r, 5, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[5] = 12.0f;
+         Send(r, 5, 0, 3, modAudioInput, 0.7f);
+         Use(r, 6, sourceSine, kindNone, 0.2f);
+         r.oscFrequency[6] = 5.0f;
+         Send(r, 6, 0, 1, modAmplitude, 0.5f);
+         Send(r, 6, 1, 4, modFilterFrequency, 0.5f);
+     },
+     false},
     {"delay lines that later modules feed back: one through a mixer and from an oscillator computed ahead, feeding "
      "itself, panned and swept down to no length at all by an earlier module; one through a filter and a mixer, "
      "with an input of its own",
