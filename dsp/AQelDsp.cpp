@@ -698,6 +698,7 @@ QEL_INLINE AQelDsp::PlainChannel AQelDsp::PlainSetup(const ModulePlan& p, int c,
     PlainChannel ch{};
     ch.terms = &channelTerms[p.module][c];
     ch.laterCount = interleaving ? 0 : ch.terms->laterCount;
+    ch.afterTerms = !interleaving;
     ch.source = p.buffer[c] + from - k0;
     ch.bus[0] = bus[0];
     ch.bus[1] = bus[1];
@@ -846,6 +847,9 @@ QEL_INLINE void AQelDsp::FilterFrame(const ModulePlan& p, FilterChannel& x, unsi
     x.frequencyMod = 0.0f;
     x.qMod = 0.0f;
     PlainOutput(p, x.io, k, out, x.sums, false);
+    if (!x.io.afterTerms) return;
+    for (int q = 0; q < t.laterFrequencyCount; ++q) x.frequencyMod += t.laterFrequency[q][k];
+    for (int q = 0; q < t.laterQualityCount; ++q) x.qMod += t.laterQuality[q][k];
 }
 
 void AQelDsp::FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n) {
@@ -924,6 +928,8 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
                 y = DelayRead(s, wp, whole, fraction, mask);
             }
             PlainOutput(p, ch, k, y, sums, readFirst);
+            if (ch.afterTerms)
+                for (int q = 0; q < ch.terms->laterTimeCount; ++q) rel += ch.terms->laterTime[q][k];
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
@@ -980,6 +986,7 @@ void AQelDsp::WriteLast(const ModulePlan& p, unsigned long from, unsigned long k
             for (int q = 0; q < p.sends; ++q)
                 if (p.send[q].term[c] == nullptr) sums.audio += p.send[q].amount * read[k];
             for (int q = 0; q < t.laterCount; ++q) sums.audio += t.later[q][k];
+            for (int q = 0; q < t.laterTimeCount; ++q) rel += t.laterTime[q][k];
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
@@ -1073,12 +1080,20 @@ unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsign
             const unsigned long k = k0 + j;
             __m128 relative = _mm_setr_ps(rel, 0.0f, 0.0f, 0.0f);
             if (p.relativeTime[c]) {
+                // Each later frame starts from what modules computed ahead sent back on the frame before it.
+                __m128 carried = _mm_setzero_ps();
+                for (int q = 0; q < terms.laterTimeCount; ++q) {
+                    const __m128 sent = _mm_loadu_ps(terms.laterTime[q] + k);
+                    carried = _mm_add_ps(carried, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(sent), 4)));
+                }
+                relative = _mm_move_ss(carried, relative);
                 for (int q = 0; q < terms.otherCount; ++q)
                     relative = _mm_add_ps(relative, _mm_loadu_ps(terms.other[q] + k));
                 if (p.source == SourceOp::LfoBuffer) relative = _mm_loadu_ps(p.buffer[c] + from + j);
             }
             if (!ReadFour(line, p, c, relative, wp, j, read + k)) break;
             if (p.relativeTime[c]) rel = 0.0f;
+            for (int q = 0; q < terms.laterTimeCount; ++q) rel += terms.laterTime[q][k + 3];
             wp += 4;
             if (wp > length - 1) wp -= length;
         }
@@ -1106,6 +1121,7 @@ unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsign
                 break;
             }
             read[k] = DelayRead(s, wp, whole, fraction, mask);
+            for (int q = 0; q < terms.laterTimeCount; ++q) rel += terms.laterTime[q][k];
             wp += 1;
             if (wp > length - 1) wp -= length;
         }
@@ -1492,6 +1508,11 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
         if (readsFirst[e] && !checked) {
             // The delay lines read first here, over as many frames as they can be; where one reads what the frames
             // write (a line shorter than a sample or two), the frames run frame by frame.
+            // Those computed ahead take nothing at all: they run over every frame at once, before the lines are read
+            // (a line written last takes what they send it back).
+            for (int x = e + 1; x < planSize; ++x)
+                if (plan[x].early && plan[x].firstTarget == plan[e].module && ComputedAhead(plan[x]))
+                    RunEarly(x, from, k0, n, rate, position);
             unsigned long stretch = 8;
             for (unsigned long done = 0; done < n;) {
                 const std::int32_t at = Advanced(position, done);
@@ -1507,14 +1528,8 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                 }
                 // Modules that take nothing from here on run whole now, their output kept until their turn.
                 for (int x = e + 1; x < planSize && valid > 0; ++x)
-                    if (plan[x].early && plan[x].firstTarget == plan[e].module) {
-                        for (int c = 0; c < chunkChannels; ++c)
-                            std::fill(earlyBus[x][c] + k0 + done, earlyBus[x][c] + k0 + done + valid, 0.0f);
-                        bus = earlyBus[x];
-                        v.writePosition = at;
-                        plan[x].chunk(*this, plan[x], from + done, k0 + done, valid, rate);
-                        bus = chunkBus;
-                    }
+                    if (plan[x].early && plan[x].firstTarget == plan[e].module && !ComputedAhead(plan[x]))
+                        RunEarly(x, from + done, k0 + done, valid, rate, at);
                 if (valid == 0) {
                     // A line this short stays short for a while: a few frames at once, more each time it still is.
                     const unsigned long frames = std::min<unsigned long>(stretch, n - done);
@@ -1550,6 +1565,15 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
         v.writePosition = position;
         plan[e].chunk(*this, plan[e], from, k0, n, rate);
     }
+}
+
+void AQelDsp::RunEarly(int x, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                       std::int32_t position) {
+    for (int c = 0; c < chunkChannels; ++c) std::fill(earlyBus[x][c] + k0, earlyBus[x][c] + k0 + n, 0.0f);
+    bus = earlyBus[x];
+    values->writePosition = position;
+    plan[x].chunk(*this, plan[x], from, k0, n, rate);
+    bus = chunkBus;
 }
 
 void AQelDsp::AddEarly(int e, unsigned long k0, unsigned long n) {

@@ -285,8 +285,13 @@ private:
     // `checked`: the delay lines read first at entry e have been read over these frames.
     void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate, std::int32_t position,
                   bool checked);
+    // Runs the early module of plan entry x over frames from..from+n-1 (k0.. of the chunk), its output kept apart.
+    void RunEarly(int x, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
+                  std::int32_t position);
     // An early module's output over frames k0..k0+n-1 of the chunk, onto the buses in its turn.
     void AddEarly(int e, unsigned long k0, unsigned long n);
+    // A straight module computed ahead: its frames take nothing, so it may run over any of them at any time.
+    static bool ComputedAhead(const ModulePlan& p) { return p.straight && p.kind == KindOp::DoneForBlock; }
     // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
     void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
                     std::int32_t position);
@@ -316,6 +321,10 @@ private:
         const float* quality[kNumModules * kNumSlots];    // filter Q sends from earlier modules
         const float* other[kNumModules * kNumSlots];      // the other sends from earlier modules
         const float* later[kNumModules * kNumSlots];      // audio-input sends from later modules
+        // Time, filter frequency and Q sends from later modules computed ahead (see PlanModuleMajor).
+        const float* laterTime[kNumModules * kNumSlots];
+        const float* laterFrequency[kNumModules * kNumSlots];
+        const float* laterQuality[kNumModules * kNumSlots];
         int audioCount;
         int panCount;
         int gainCount;
@@ -323,11 +332,15 @@ private:
         int qualityCount;
         int otherCount;
         int laterCount;
+        int laterTimeCount;
+        int laterFrequencyCount;
+        int laterQualityCount;
     };
     // What a plain loop keeps of a module's channel: its sends to take, its source, its input and output.
     struct PlainChannel {
         const ChannelTerms* terms;
         int laterCount;       // none on frames run frame by frame: the later modules send directly
+        bool afterTerms;      // the same for the other sends from later modules
         const float* source;  // indexed by the chunk's frame
         float* bus[kNumChannels];
         float inputNorm;

@@ -645,8 +645,8 @@ void AQelDsp::PlanModuleMajor() {
         const int m = plan[e].module;
         for (int c = 0; c < kNumChannels; ++c) {
             ChannelTerms& t = channelTerms[m][c];
-            t.audioCount = t.panCount = t.gainCount = t.frequencyCount = t.qualityCount = t.otherCount = t.laterCount =
-                0;
+            t.audioCount = t.panCount = t.gainCount = t.frequencyCount = t.qualityCount = t.otherCount = 0;
+            t.laterCount = t.laterTimeCount = t.laterFrequencyCount = t.laterQualityCount = 0;
             for (int q = 0; q < incomingCount[m]; ++q) {
                 const Incoming& in = incoming[m][q];
                 if (in.channel != c) continue;
@@ -663,23 +663,26 @@ void AQelDsp::PlanModuleMajor() {
                 else
                     t.other[t.otherCount++] = in.term;
             }
-            for (int q = 0; q < afterCount[m]; ++q)
-                if (after[m][q].channel == c) t.later[t.laterCount++] = after[m][q].term;
+            for (int q = 0; q < afterCount[m]; ++q) {
+                const Incoming& in = after[m][q];
+                if (in.channel != c) continue;
+                if (in.sum == &values->audioInSum[2 * m + c])
+                    t.later[t.laterCount++] = in.term;
+                else if (in.sum == &values->timeModRelative[2 * m + c])
+                    t.laterTime[t.laterTimeCount++] = in.term;
+                else if (in.sum == &values->filterFreqMod[2 * m + c])
+                    t.laterFrequency[t.laterFrequencyCount++] = in.term;
+                else if (in.sum == &values->filterQMod[2 * m + c])
+                    t.laterQuality[t.laterQualityCount++] = in.term;
+            }
         }
     }
-    bool writesLast[kNumModules] = {};  // module m: a plain delay line written last (see ModulePlan::writeLast)
+    // What each module sends, and whether it is straight (see ModulePlan::straight).
+    bool simple[kNumModules] = {};
+    bool ahead[kNumModules] = {};  // see ComputedAhead
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
         const int m = p.module;
-        p.writeLast = false;
-        // Sends back to a line written last reach it after the frames it is read over: they leave their values.
-        earliest[e] = kNumModules;
-        for (int k = 0; k < p.sends; ++k) {
-            const SendPlan& s = p.send[k];
-            if (s.op != SendOp::AmountOnly && s.target < m && !writesLast[s.target])
-                earliest[e] = std::min(earliest[e], s.target);
-        }
-        // Every send adds amount x sample, or that times its target's value, the amount unmodulated.
         bool simpleSends = true;  // every send adds amount x sample (scaled or not), the amount unmodulated
         bool gainSends = true;    // the same, or modulates a later module's gain: what a straight module sends
         for (int k = 0; k < p.sends; ++k)
@@ -696,9 +699,25 @@ void AQelDsp::PlanModuleMajor() {
             for (int k = 0; k < p.sends; ++k) straight = straight && p.send[k].term[c] != nullptr;
         }
         p.straight = straight;
+        simple[m] = simpleSends;
+        ahead[m] = ComputedAhead(p);
+    }
+    bool writesLast[kNumModules] = {};  // module m: a plain delay line written last (see ModulePlan::writeLast)
+    for (int e = 0; e < planSize; ++e) {
+        ModulePlan& p = plan[e];
+        const int m = p.module;
+        p.writeLast = false;
+        // Audio sent back to a line written last reaches it after the frames it is read over: it leaves its values.
+        earliest[e] = kNumModules;
+        for (int k = 0; k < p.sends; ++k) {
+            const SendPlan& s = p.send[k];
+            if (s.op != SendOp::AmountOnly && s.target < m && !(writesLast[s.target] && s.op == SendOp::AudioInput))
+                earliest[e] = std::min(earliest[e], s.target);
+        }
 
         // A plain loop takes, on the channels that run, audio-input, pan, amplitude and ring modulation sends, and
-        // from earlier modules besides the sums `a` and `b` of its own; from later modules only audio input.
+        // from earlier modules besides the sums `a` and `b` of its own; from later modules audio input, and `a` and
+        // `b` from those computed ahead.
         const auto takesOnly = [&](float* a, float* b) {
             for (int q = 0; q < incomingCount[m]; ++q) {
                 const Incoming& in = incoming[m][q];
@@ -709,10 +728,15 @@ void AQelDsp::PlanModuleMajor() {
                       (a != nullptr && in.sum == a + in.channel) || (b != nullptr && in.sum == b + in.channel)))
                     return false;
             }
-            for (int q = 0; q < afterCount[m]; ++q)
-                if (after[m][q].channel >= p.running ||
-                    after[m][q].sum != &values->audioInSum[2 * m + after[m][q].channel])
+            // A module computed ahead that sends back runs early: its values are there before the module runs.
+            for (int q = 0; q < afterCount[m]; ++q) {
+                const Incoming& in = after[m][q];
+                const bool own =
+                    (a != nullptr && in.sum == a + in.channel) || (b != nullptr && in.sum == b + in.channel);
+                if (in.channel >= p.running ||
+                    !(in.sum == &values->audioInSum[2 * m + in.channel] || (own && ahead[in.sender])))
                     return false;
+            }
             return true;
         };
         // Its sends go to other modules' sums, or to its own audio input.
@@ -722,8 +746,7 @@ void AQelDsp::PlanModuleMajor() {
                 ownInput =
                     ownInput && (p.send[k].term[c] != nullptr || p.send[k].inbox[c] == &values->audioInSum[2 * m + c]);
 
-        p.plainFilter = simpleSends && ownInput &&
-                        takesOnly(&values->filterFreqMod[2 * m], &values->filterQMod[2 * m]) &&
+        p.plainFilter = simple[m] && ownInput && takesOnly(&values->filterFreqMod[2 * m], &values->filterQMod[2 * m]) &&
                         (p.kind == KindOp::Lowpass || p.kind == KindOp::Highpass || p.kind == KindOp::Bandpass) &&
                         (p.source == SourceOp::Buffer || p.source == SourceOp::Silence);
         p.plainPass = p.plainSends && ownInput && takesOnly(nullptr, nullptr) && p.kind == KindOp::Pass;
@@ -738,7 +761,9 @@ void AQelDsp::PlanModuleMajor() {
             if (in.sum == &values->timeModRelative[2 * m + in.channel] && in.sender >= earliest[e])
                 timeFromBefore = false;
         }
-        if (plain && afterCount[m] > 0) {
+        bool fedBack = false;  // later modules send it audio
+        for (int c = 0; c < p.running; ++c) fedBack = fedBack || channelTerms[m][c].laterCount > 0;
+        if (plain && fedBack) {
             // Later modules feed it back: it is read over the frames first, and written once they have run them.
             // It must send nothing back itself, nor take a gain that the frame loop left it.
             bool clear = earliest[e] == kNumModules;

@@ -570,6 +570,36 @@ const Crafted kCrafted[] = {
          Send(r, 7, 0, 5, modAudioInput, 1.0f);
      },
      false},
+    {"modules computed ahead modulating earlier ones: the length of a delay line that a later mixer feeds back, "
+     "swept down to no length at all, of another line, and a filter's frequency and Q",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 1, modAudioInput, 1.0f);
+         Send(r, 0, 1, 3, modAudioInput, 1.0f);
+         Use(r, 1, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[1] = 300.0f;
+         Send(r, 1, 0, 2, modAudioInput, 1.0f);
+         Use(r, 2, sourceNone, kindNone, 0.3f);
+         Send(r, 2, 0, 1, modAudioInput, 0.6f);
+         Use(r, 3, sourceNone, kindLowpass, 0.5f);
+         r.filterFrequency[3] = 1500.0f;
+         r.filterQ[3] = 1.0f;
+         Send(r, 3, 0, 4, modAudioInput, 1.0f);
+         Use(r, 4, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[4] = 40.0f;
+         Use(r, 5, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[5] = 0.5f;
+         Send(r, 5, 0, 1, modDelayTime, 1.0f);
+         Use(r, 6, sourceTriangle, kindNone, 0.0f);
+         r.oscFrequency[6] = 3.0f;
+         Send(r, 6, 0, 3, modFilterFrequency, 0.5f);
+         Send(r, 6, 1, 3, modFilterQ, 0.5f);
+         Use(r, 7, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[7] = 1.0f;
+         Send(r, 7, 0, 4, modDelayTime, 0.95f);
+     },
+     false},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
