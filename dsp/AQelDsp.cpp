@@ -698,7 +698,6 @@ QEL_INLINE AQelDsp::PlainChannel AQelDsp::PlainSetup(const ModulePlan& p, int c,
     PlainChannel ch{};
     ch.terms = &channelTerms[p.module][c];
     ch.laterCount = interleaving ? 0 : ch.terms->laterCount;
-    ch.afterTerms = !interleaving;
     ch.source = p.buffer[c] + from - k0;
     ch.bus[0] = bus[0];
     ch.bus[1] = bus[1];
@@ -787,6 +786,18 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
                                const Rate& rate) {
     const unsigned long end = k0 + n;
     const float invSr = rate.invSr;
+    bool later = false;
+    for (int c = 0; c < N && !interleaving; ++c)
+        later =
+            later || channelTerms[p.module][c].laterFrequencyCount + channelTerms[p.module][c].laterQualityCount > 0;
+    if (later) {
+        for (int c = 0; c < N; ++c) {
+            FilterChannel x = FilterLoad(p, c, from, k0);
+            for (unsigned long k = k0; k < end; ++k) FilterFrame<S, K, true>(p, x, k, invSr);
+            FilterKeep(p, c, x, n);
+        }
+        return;
+    }
     bool feedsItself = false;
     for (int q = 0; q < p.sends; ++q) feedsItself = feedsItself || p.send[q].term[0] == nullptr;
     if (N == 2 && feedsItself) {
@@ -795,8 +806,8 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
         FilterChannel left = FilterLoad(p, 0, from, k0);
         FilterChannel right = FilterLoad(p, 1, from, k0);
         for (unsigned long k = k0; k < end; ++k) {
-            FilterFrame<S, K>(p, left, k, invSr);
-            FilterFrame<S, K>(p, right, k, invSr);
+            FilterFrame<S, K, false>(p, left, k, invSr);
+            FilterFrame<S, K, false>(p, right, k, invSr);
         }
         FilterKeep(p, 0, left, n);
         FilterKeep(p, 1, right, n);
@@ -804,7 +815,7 @@ void AQelDsp::PlainFilterChunk(const ModulePlan& p, unsigned long from, unsigned
     }
     for (int c = 0; c < N; ++c) {
         FilterChannel x = FilterLoad(p, c, from, k0);
-        for (unsigned long k = k0; k < end; ++k) FilterFrame<S, K>(p, x, k, invSr);
+        for (unsigned long k = k0; k < end; ++k) FilterFrame<S, K, false>(p, x, k, invSr);
         FilterKeep(p, c, x, n);
     }
 }
@@ -819,7 +830,7 @@ QEL_INLINE AQelDsp::FilterChannel AQelDsp::FilterLoad(const ModulePlan& p, int c
                          filterInvQ[m][c],           v.filterState[m][c], v.filterState[m][2 + c]};
 }
 
-template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
+template <AQelDsp::SourceOp S, AQelDsp::KindOp K, bool Later>
 QEL_INLINE void AQelDsp::FilterFrame(const ModulePlan& p, FilterChannel& x, unsigned long k, float invSr) {
     const ChannelTerms& t = *x.io.terms;
     for (int q = 0; q < t.frequencyCount; ++q) x.frequencyMod += t.frequency[q][k];
@@ -847,7 +858,7 @@ QEL_INLINE void AQelDsp::FilterFrame(const ModulePlan& p, FilterChannel& x, unsi
     x.frequencyMod = 0.0f;
     x.qMod = 0.0f;
     PlainOutput(p, x.io, k, out, x.sums, false);
-    if (!x.io.afterTerms) return;
+    if (!Later) return;
     for (int q = 0; q < t.laterFrequencyCount; ++q) x.frequencyMod += t.laterFrequency[q][k];
     for (int q = 0; q < t.laterQualityCount; ++q) x.qMod += t.laterQuality[q][k];
 }
@@ -904,6 +915,7 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
         const float* read = readBuffer[m][c];
         const bool relative = p.relativeTime[c];
         const float time = p.time;
+        const int laterTime = interleaving ? 0 : ch.terms->laterTimeCount;  // see PlainChannel::laterCount
         std::int32_t wp = v.writePosition;
         for (unsigned long k = k0; k < end; ++k) {
             for (int q = 0; q < ch.terms->otherCount; ++q) rel += ch.terms->other[q][k];
@@ -928,8 +940,7 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
                 y = DelayRead(s, wp, whole, fraction, mask);
             }
             PlainOutput(p, ch, k, y, sums, readFirst);
-            if (ch.afterTerms)
-                for (int q = 0; q < ch.terms->laterTimeCount; ++q) rel += ch.terms->laterTime[q][k];
+            for (int q = 0; q < laterTime; ++q) rel += ch.terms->laterTime[q][k];
             wp += 1;
             if (wp > length - 1) wp -= length;
         }

@@ -340,7 +340,6 @@ private:
     struct PlainChannel {
         const ChannelTerms* terms;
         int laterCount;       // none on frames run frame by frame: the later modules send directly
-        bool afterTerms;      // the same for the other sends from later modules
         const float* source;  // indexed by the chunk's frame
         float* bus[kNumChannels];
         float inputNorm;
@@ -373,7 +372,8 @@ private:
         double y2;
     };
     FilterChannel FilterLoad(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
-    template <SourceOp S, KindOp K>
+    // Later: it takes frequency or Q sends from later modules (computed ahead) after the frame.
+    template <SourceOp S, KindOp K, bool Later>
     void FilterFrame(const ModulePlan& p, FilterChannel& x, unsigned long k, float invSr);
     void FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n);
     // The source sample with the audio input and gain of frame k, as the module's frame takes them.

@@ -599,8 +599,7 @@ void AQelDsp::PlanAhead() {
 
 void AQelDsp::PlanModuleMajor() {
     moduleMajor = false;
-    std::uint8_t earliest[kNumModules];    // plan entry e: the earliest module it modulates, or kNumModules
-    bool modulatedBack[kNumModules] = {};  // module m: a later module modulates it
+    std::uint8_t earliest[kNumModules];  // plan entry e: the earliest module it modulates, or kNumModules
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
         incomingCount[p.module] = 0;
@@ -610,13 +609,6 @@ void AQelDsp::PlanModuleMajor() {
         p.early = false;
         // A pitch tracker on an oscillator takes the frequency the last oscillator of the frame left.
         if (p.kind == KindOp::Tracker && p.oscillator) return;
-        earliest[e] = kNumModules;
-        for (int k = 0; k < p.sends; ++k) {
-            const SendPlan& s = p.send[k];
-            if (s.op == SendOp::AmountOnly || s.target >= p.module) continue;
-            earliest[e] = std::min(earliest[e], s.target);
-            modulatedBack[s.target] = true;
-        }
     }
     int terms = 0;
     for (int e = 0; e < planSize; ++e) {
@@ -702,6 +694,21 @@ void AQelDsp::PlanModuleMajor() {
         simple[m] = simpleSends;
         ahead[m] = ComputedAhead(p);
     }
+    // Module m: a later module modulates it, other than one computed ahead (which runs first when it does).
+    bool modulatedBack[kNumModules] = {};
+    for (int e = 0; e < planSize; ++e)
+        for (int k = 0; k < plan[e].sends && !ahead[plan[e].module]; ++k)
+            if (plan[e].send[k].op != SendOp::AmountOnly && plan[e].send[k].target < plan[e].module)
+                modulatedBack[plan[e].send[k].target] = true;
+    // A module computed ahead whose values an earlier module needs runs early, first of all, over each whole chunk.
+    const auto runFirst = [&](int m) {
+        for (int x = 1; x < planSize; ++x)
+            if (plan[x].module == m) {
+                plan[x].early = true;
+                plan[x].firstTarget = plan[0].module;
+                readsFirst[0] = true;
+            }
+    };
     bool writesLast[kNumModules] = {};  // module m: a plain delay line written last (see ModulePlan::writeLast)
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
@@ -755,10 +762,11 @@ void AQelDsp::PlanModuleMajor() {
                      takesOnly(&values->timeModRelative[2 * m], nullptr) &&
                      (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
         for (int c = 0; c < p.running; ++c) plain = plain && !p.trackerTime[c] && p.slice[c] != nullptr;
-        bool timeFromBefore = true;  // every time modulation it takes comes from before its earliest target
+        // Every time modulation it takes comes from before its earliest target, or from a module computed ahead.
+        bool timeFromBefore = true;
         for (int q = 0; q < incomingCount[m]; ++q) {
             const Incoming& in = incoming[m][q];
-            if (in.sum == &values->timeModRelative[2 * m + in.channel] && in.sender >= earliest[e])
+            if (in.sum == &values->timeModRelative[2 * m + in.channel] && in.sender >= earliest[e] && !ahead[in.sender])
                 timeFromBefore = false;
         }
         bool fedBack = false;  // later modules send it audio
@@ -781,16 +789,24 @@ void AQelDsp::PlanModuleMajor() {
         // an early one keeps it apart, which leaves the buses' sums as they were only when it adds to each bus
         // once (it is not panned).
         if (modulatedBack[m]) return;
+        if (ComputedAhead(p)) {
+            runFirst(m);
+            continue;
+        }
         if (plain && timeFromBefore) {
             p.readFirst = true;
         } else {
-            bool takesFromBefore = afterCount[m] == 0 && !p.clearsPan;
+            bool takesFromBefore = !p.clearsPan;
             for (int q = 0; q < incomingCount[m]; ++q)
-                takesFromBefore = takesFromBefore && incoming[m][q].sender < earliest[e];
+                takesFromBefore =
+                    takesFromBefore && (incoming[m][q].sender < earliest[e] || ahead[incoming[m][q].sender]);
+            for (int q = 0; q < afterCount[m]; ++q) takesFromBefore = takesFromBefore && ahead[after[m][q].sender];
             for (int c = 0; c < p.running; ++c) takesFromBefore = takesFromBefore && p.panCount[c] == 0.0f;
             if (!takesFromBefore) return;
             p.early = true;
         }
+        for (int q = 0; q < incomingCount[m]; ++q)
+            if (incoming[m][q].sender >= earliest[e] && ahead[incoming[m][q].sender]) runFirst(incoming[m][q].sender);
         p.firstTarget = earliest[e];
         for (int t = 0; t < e; ++t)
             if (plan[t].module == earliest[e]) readsFirst[t] = true;

@@ -600,6 +600,27 @@ const Crafted kCrafted[] = {
          Send(r, 7, 0, 4, modDelayTime, 0.95f);
      },
      false},
+    {"a module modulating the first one, run early from what later modules computed ahead send it, beside a short "
+     "delay line feeding the first module",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 3, modAudioInput, 1.0f);
+         Use(r, 1, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[1] = 220.0f;
+         Send(r, 1, 0, 4, modAudioInput, 1.0f);
+         Use(r, 2, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[2] = 2.0f;
+         Send(r, 2, 0, 5, modDelayTime, 0.95f);
+         Use(r, 3, sourceNone, kindNone, 0.3f);
+         Send(r, 3, 0, 5, modAudioInput, 1.0f);
+         Use(r, 4, sourceNone, kindNone, 0.1f);
+         Send(r, 4, 0, 0, modAmplitude, 0.5f);
+         Use(r, 5, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[5] = 12.0f;
+         Send(r, 5, 0, 0, modAudioInput, 0.7f);
+     },
+     false},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
