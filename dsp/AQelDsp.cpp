@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 #include <emmintrin.h>
 
@@ -885,6 +886,61 @@ void AQelDsp::PlainPassChunk(const ModulePlan& p, unsigned long from, unsigned l
     for (int c = 0; c < N; ++c) {
         const PlainChannel ch = PlainSetup(p, c, from, k0);
         PlainSums sums = PlainLoad(p.module, c);
+        // No frame waits for an earlier one's output (it does not feed itself, nothing later feeds it, it is not
+        // panned): each step runs over all the frames, in the frame's order of operations.
+        const ChannelTerms& t = *ch.terms;
+        bool frameByFrame = ch.laterCount > 0 || ch.panCount != 0.0f || (!ch.audioIn && t.audioCount > 0);
+        for (int q = 0; q < p.sends; ++q) frameByFrame = frameByFrame || !LeavesTerm(p.send[q], c);
+        if (!frameByFrame) {
+            const unsigned long end = k0 + n;
+            float* y = passBuffer;
+            for (unsigned long k = k0; k < end; ++k) y[k] = S == SourceOp::Buffer ? ch.source[k] : 0.0f;
+            if (ch.audioIn) {
+                float* sum = passSum;
+                std::fill(sum + k0, sum + end, 0.0f);
+                sum[k0] = sums.audio;  // what earlier frames left it
+                for (int q = 0; q < t.audioCount; ++q)
+                    for (unsigned long k = k0; k < end; ++k) sum[k] += t.audio[q][k];
+                const float norm = ch.inputNorm;
+                if (ch.ownSignal)
+                    for (unsigned long k = k0; k < end; ++k) y[k] = (y[k] + sum[k]) * norm;
+                else
+                    for (unsigned long k = k0; k < end; ++k) y[k] = sum[k] * norm;
+                sums.audio = 0.0f;
+            }
+            if (t.gainCount > 0) {
+                float* gain = passSum;
+                for (int q = 0; q < t.gainCount; ++q) {
+                    const Incoming& in = *t.gain[q];
+                    if (in.op == SendOp::Amplitude && q == 0)
+                        std::copy(in.term + k0, in.term + end, gain + k0);
+                    else if (in.op == SendOp::Amplitude)
+                        for (unsigned long k = k0; k < end; ++k) gain[k] = in.term[k] * gain[k];
+                    else if (q == 0)
+                        for (unsigned long k = k0; k < end; ++k) gain[k] = in.amount[k] * in.term[k];
+                    else
+                        for (unsigned long k = k0; k < end; ++k) gain[k] = in.amount[k] * (in.term[k] * gain[k]);
+                }
+                for (unsigned long k = k0; k < end; ++k) y[k] = y[k] * gain[k];
+            }
+            for (int q = 0; q < p.sends; ++q) {
+                const SendPlan& send = p.send[q];
+                float* term = send.term[c];
+                const float amount = send.amount;
+                const float scale = send.scale;
+                if (send.path == SendPath::AddScaled)
+                    for (unsigned long k = k0; k < end; ++k) term[k] = amount * y[k] * scale;
+                else
+                    for (unsigned long k = k0; k < end; ++k) term[k] = amount * y[k];
+            }
+            if (ch.routed[c]) {
+                float* bus = ch.bus[c];
+                const float level = ch.level;
+                for (unsigned long k = k0; k < end; ++k) bus[k] += y[k] * level;
+            }
+            PlainStore(p, c, sums, n);
+            continue;
+        }
         for (unsigned long k = k0; k < k0 + n; ++k) {
             const float sample = S == SourceOp::Buffer ? ch.source[k] : 0.0f;
             PlainOutput(p, ch, k, PlainInput(ch, k, sample, sums), sums, false);
@@ -917,33 +973,41 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
         const float time = p.time;
         const int laterTime = interleaving ? 0 : ch.terms->laterTimeCount;  // see PlainChannel::laterCount
         std::int32_t wp = v.writePosition;
-        for (unsigned long k = k0; k < end; ++k) {
-            for (int q = 0; q < ch.terms->otherCount; ++q) rel += ch.terms->other[q][k];
-            float sample = 0.0f;
-            if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
-            if constexpr (S == SourceOp::LfoBuffer) rel = ch.source[k];
-            sample = PlainInput(ch, k, sample, sums);
-            s[wp] = sample;
-            float y;
-            if (readFirst) {
-                if (relative) rel = 0.0f;
-                y = read[k];
-            } else {
-                std::int32_t whole = p.delayWhole;
-                float fraction = p.delayFraction;
-                if (relative) {
-                    const float d = BoundedDelay(time * rel + time);
-                    rel = 0.0f;
-                    whole = static_cast<std::int32_t>(d);
-                    fraction = static_cast<float>(whole + 2) - d;
+        // Later: modules run early send its time modulation back (rare): a loop of its own keeps the others tight.
+        const auto frames = [&](auto later) {
+            for (unsigned long k = k0; k < end; ++k) {
+                for (int q = 0; q < ch.terms->otherCount; ++q) rel += ch.terms->other[q][k];
+                float sample = 0.0f;
+                if constexpr (S == SourceOp::Buffer) sample = ch.source[k];
+                if constexpr (S == SourceOp::LfoBuffer) rel = ch.source[k];
+                sample = PlainInput(ch, k, sample, sums);
+                s[wp] = sample;
+                float y;
+                if (readFirst) {
+                    if (relative) rel = 0.0f;
+                    y = read[k];
+                } else {
+                    std::int32_t whole = p.delayWhole;
+                    float fraction = p.delayFraction;
+                    if (relative) {
+                        const float d = BoundedDelay(time * rel + time);
+                        rel = 0.0f;
+                        whole = static_cast<std::int32_t>(d);
+                        fraction = static_cast<float>(whole + 2) - d;
+                    }
+                    y = DelayRead(s, wp, whole, fraction, mask);
                 }
-                y = DelayRead(s, wp, whole, fraction, mask);
+                PlainOutput(p, ch, k, y, sums, readFirst);
+                if constexpr (decltype(later)::value)
+                    for (int q = 0; q < laterTime; ++q) rel += ch.terms->laterTime[q][k];
+                wp += 1;
+                if (wp > length - 1) wp -= length;
             }
-            PlainOutput(p, ch, k, y, sums, readFirst);
-            for (int q = 0; q < laterTime; ++q) rel += ch.terms->laterTime[q][k];
-            wp += 1;
-            if (wp > length - 1) wp -= length;
-        }
+        };
+        if (laterTime > 0)
+            frames(std::true_type{});
+        else
+            frames(std::false_type{});
         PlainStore(p, c, sums, n);
         v.timeModRelative[i] = rel;
     }
@@ -1091,13 +1155,15 @@ unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsign
             const unsigned long k = k0 + j;
             __m128 relative = _mm_setr_ps(rel, 0.0f, 0.0f, 0.0f);
             if (p.relativeTime[c]) {
-                // Each later frame starts from what modules computed ahead sent back on the frame before it.
-                __m128 carried = _mm_setzero_ps();
-                for (int q = 0; q < terms.laterTimeCount; ++q) {
-                    const __m128 sent = _mm_loadu_ps(terms.laterTime[q] + k);
-                    carried = _mm_add_ps(carried, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(sent), 4)));
+                if (terms.laterTimeCount > 0) {
+                    // Each later frame starts from what modules run early sent back on the frame before it.
+                    __m128 carried = _mm_setzero_ps();
+                    for (int q = 0; q < terms.laterTimeCount; ++q) {
+                        const __m128 sent = _mm_loadu_ps(terms.laterTime[q] + k);
+                        carried = _mm_add_ps(carried, _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(sent), 4)));
+                    }
+                    relative = _mm_move_ss(carried, relative);
                 }
-                relative = _mm_move_ss(carried, relative);
                 for (int q = 0; q < terms.otherCount; ++q)
                     relative = _mm_add_ps(relative, _mm_loadu_ps(terms.other[q] + k));
                 if (p.source == SourceOp::LfoBuffer) relative = _mm_loadu_ps(p.buffer[c] + from + j);
@@ -1524,7 +1590,6 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
             for (int x = e + 1; x < planSize; ++x)
                 if (plan[x].early && plan[x].firstTarget == plan[e].module && ComputedAhead(plan[x]))
                     RunEarly(x, from, k0, n, rate, position);
-            unsigned long stretch = 8;
             for (unsigned long done = 0; done < n;) {
                 const std::int32_t at = Advanced(position, done);
                 unsigned long valid = n - done;
@@ -1542,13 +1607,11 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                     if (plan[x].early && plan[x].firstTarget == plan[e].module && !ComputedAhead(plan[x]))
                         RunEarly(x, from + done, k0 + done, valid, rate, at);
                 if (valid == 0) {
-                    // A line this short stays short for a while: a few frames at once, more each time it still is.
-                    const unsigned long frames = std::min<unsigned long>(stretch, n - done);
+                    // A line this short stays short for a while: a few frames at once.
+                    const unsigned long frames = std::min<unsigned long>(8, n - done);
                     Interleave(e, from + done, k0 + done, frames, rate, at);
                     done += frames;
-                    stretch *= 2;
                 } else {
-                    stretch = 8;
                     RunRange(e, from + done, k0 + done, valid, rate, at, true);
                     if (plan[e].writeLast) {
                         switch (plan[e].source) {

@@ -477,6 +477,8 @@ private:
     float (*bus)[kChunkFrames] = chunkBus;                           // where the modules' output goes
     ChannelTerms channelTerms[kNumModules][kNumChannels] = {};
     float chunkBus[kNumChannels][kChunkFrames] = {};
+    float passBuffer[kChunkFrames] = {};  // a plain passing module's output over the chunk
+    float passSum[kChunkFrames] = {};     // its audio input, then its gain
     float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0
     float sineValue = 0.0f;

@@ -621,6 +621,33 @@ const Crafted kCrafted[] = {
          Send(r, 5, 0, 0, modAudioInput, 0.7f);
      },
      false},
+    {"mixing modules: one without a source taking two inputs under amplitude and ring modulation, one passing its "
+     "input with what others send it under ring and amplitude modulation",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.3f);
+         Send(r, 0, 0, 2, modAudioInput, 1.0f);
+         Send(r, 0, 1, 3, modAudioInput, 0.5f);
+         Use(r, 1, sourceSine, kindNone, 0.0f);
+         r.oscFrequency[1] = 110.0f;
+         Send(r, 1, 0, 2, modAmplitude, 0.5f);
+         Send(r, 1, 1, 2, modRing, 0.8f);
+         Use(r, 2, sourceNone, kindNone, 0.5f);
+         Send(r, 2, 0, 3, modAudioInput, 1.0f);
+         Send(r, 2, 1, 4, modAudioInput, 0.5f);
+         Use(r, 3, sourceStereoInput, kindNone, 0.4f);
+         Send(r, 3, 0, 4, modAudioInput, 1.0f);
+         Use(r, 4, sourceNone, kindLowpass, 0.5f);
+         r.filterFrequency[4] = 1000.0f;
+         r.filterQ[4] = 0.7f;
+         Use(r, 5, sourceSawtooth, kindNone, 0.0f);
+         r.oscFrequency[5] = 55.0f;
+         Send(r, 5, 0, 3, modRing, 0.6f);
+         Use(r, 6, sourceTriangle, kindNone, 0.0f);
+         r.oscFrequency[6] = 3.0f;
+         Send(r, 6, 0, 3, modAmplitude, 0.5f);
+     },
+     false},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
