@@ -973,7 +973,7 @@ void AQelDsp::PlainDelayChunk(const ModulePlan& p, unsigned long from, unsigned 
         const float time = p.time;
         const int laterTime = interleaving ? 0 : ch.terms->laterTimeCount;  // see PlainChannel::laterCount
         std::int32_t wp = v.writePosition;
-        // Later: modules run early send its time modulation back (rare): a loop of its own keeps the others tight.
+        // Later: modules run first send its time modulation back (rare): a loop of its own keeps the others tight.
         const auto frames = [&](auto later) {
             for (unsigned long k = k0; k < end; ++k) {
                 for (int q = 0; q < ch.terms->otherCount; ++q) rel += ch.terms->other[q][k];
@@ -1156,7 +1156,7 @@ unsigned long AQelDsp::ReadAhead(const ModulePlan& p, unsigned long from, unsign
             __m128 relative = _mm_setr_ps(rel, 0.0f, 0.0f, 0.0f);
             if (p.relativeTime[c]) {
                 if (terms.laterTimeCount > 0) {
-                    // Each later frame starts from what modules run early sent back on the frame before it.
+                    // Each later frame starts from what modules run first sent back on the frame before it.
                     __m128 carried = _mm_setzero_ps();
                     for (int q = 0; q < terms.laterTimeCount; ++q) {
                         const __m128 sent = _mm_loadu_ps(terms.laterTime[q] + k);
@@ -1585,11 +1585,10 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
         if (readsFirst[e] && !checked) {
             // The delay lines read first here, over as many frames as they can be; where one reads what the frames
             // write (a line shorter than a sample or two), the frames run frame by frame.
-            // Those computed ahead take nothing at all: they run over every frame at once, before the lines are read
-            // (a line written last takes what they send it back).
+            // Those that take nothing at all run first, over every frame at once, before the lines are read (which
+            // may take what they send back).
             for (int x = e + 1; x < planSize; ++x)
-                if (plan[x].early && plan[x].firstTarget == plan[e].module && ComputedAhead(plan[x]))
-                    RunEarly(x, from, k0, n, rate, position);
+                if (plan[x].first && plan[x].firstTarget == plan[e].module) RunEarly(x, from, k0, n, rate, position);
             for (unsigned long done = 0; done < n;) {
                 const std::int32_t at = Advanced(position, done);
                 unsigned long valid = n - done;
@@ -1604,7 +1603,7 @@ void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned lon
                 }
                 // Modules that take nothing from here on run whole now, their output kept until their turn.
                 for (int x = e + 1; x < planSize && valid > 0; ++x)
-                    if (plan[x].early && plan[x].firstTarget == plan[e].module && !ComputedAhead(plan[x]))
+                    if (plan[x].early && plan[x].firstTarget == plan[e].module && !plan[x].first)
                         RunEarly(x, from + done, k0 + done, valid, rate, at);
                 if (valid == 0) {
                     // A line this short stays short for a while: a few frames at once.
@@ -1662,7 +1661,7 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
     for (unsigned long j = 0; j < n; ++j) {
         for (int x = e; x < planSize; ++x) {
             // A module run early for these frames, before the modules it modulates that run here, has its output.
-            if (plan[x].early && plan[x].firstTarget < interleaveFrom) {
+            if (plan[x].early && (plan[x].firstTarget < interleaveFrom || plan[x].first)) {
                 AddEarly(x, k0 + j, 1);
                 // What it sends back to a module running here lands now, as its send would on this frame.
                 for (int s = 0; s < plan[x].sends; ++s) {

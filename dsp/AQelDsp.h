@@ -217,6 +217,9 @@ private:
         // Any other module that modulates earlier ones but takes nothing from firstTarget on: it runs whole before
         // firstTarget, its output kept until its own turn.
         bool early;
+        // An early module that takes nothing from any other module, and whose values earlier ones need: it runs
+        // first of all (firstTarget is the first module), over each whole chunk.
+        bool first;
         std::uint8_t firstTarget;
         bool ownSignal;  // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;  // receives pan sends: its pan sums are cleared once it has run
@@ -290,8 +293,7 @@ private:
                   std::int32_t position);
     // An early module's output over frames k0..k0+n-1 of the chunk, onto the buses in its turn.
     void AddEarly(int e, unsigned long k0, unsigned long n);
-    // A straight module computed ahead: its frames take nothing, so it may run over any of them at any time.
-    static bool ComputedAhead(const ModulePlan& p) { return p.straight && p.kind == KindOp::DoneForBlock; }
+
     // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
     void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
                     std::int32_t position);
@@ -321,7 +323,7 @@ private:
         const float* quality[kNumModules * kNumSlots];    // filter Q sends from earlier modules
         const float* other[kNumModules * kNumSlots];      // the other sends from earlier modules
         const float* later[kNumModules * kNumSlots];      // audio-input sends from later modules
-        // Time, filter frequency and Q sends from later modules computed ahead (see PlanModuleMajor).
+        // Time, filter frequency and Q sends from later modules that run first (see ModulePlan::first).
         const float* laterTime[kNumModules * kNumSlots];
         const float* laterFrequency[kNumModules * kNumSlots];
         const float* laterQuality[kNumModules * kNumSlots];
@@ -372,7 +374,7 @@ private:
         double y2;
     };
     FilterChannel FilterLoad(const ModulePlan& p, int c, unsigned long from, unsigned long k0);
-    // Later: it takes frequency or Q sends from later modules (computed ahead) after the frame.
+    // Later: it takes frequency or Q sends from later modules (which ran first) after the frame.
     template <SourceOp S, KindOp K, bool Later>
     void FilterFrame(const ModulePlan& p, FilterChannel& x, unsigned long k, float invSr);
     void FilterKeep(const ModulePlan& p, int c, const FilterChannel& x, unsigned long n);

@@ -607,6 +607,7 @@ void AQelDsp::PlanModuleMajor() {
         readsFirst[e] = false;
         p.readFirst = false;
         p.early = false;
+        p.first = false;
         // A pitch tracker on an oscillator takes the frequency the last oscillator of the frame left.
         if (p.kind == KindOp::Tracker && p.oscillator) return;
     }
@@ -671,7 +672,7 @@ void AQelDsp::PlanModuleMajor() {
     }
     // What each module sends, and whether it is straight (see ModulePlan::straight).
     bool simple[kNumModules] = {};
-    bool ahead[kNumModules] = {};  // see ComputedAhead
+    bool ahead[kNumModules] = {};  // takes nothing from any other module: it may run first (see ModulePlan::first)
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
         const int m = p.module;
@@ -692,19 +693,21 @@ void AQelDsp::PlanModuleMajor() {
         }
         p.straight = straight;
         simple[m] = simpleSends;
-        ahead[m] = ComputedAhead(p);
+        ahead[m] = incomingCount[m] == 0 && afterCount[m] == 0 && !p.clearsPan;
     }
-    // Module m: a later module modulates it, other than one computed ahead (which runs first when it does).
+    // Module m: a later module modulates it, other than one that takes nothing (which runs first when it does).
     bool modulatedBack[kNumModules] = {};
     for (int e = 0; e < planSize; ++e)
         for (int k = 0; k < plan[e].sends && !ahead[plan[e].module]; ++k)
             if (plan[e].send[k].op != SendOp::AmountOnly && plan[e].send[k].target < plan[e].module)
                 modulatedBack[plan[e].send[k].target] = true;
-    // A module computed ahead whose values an earlier module needs runs early, first of all, over each whole chunk.
+    // A module taking nothing whose values an earlier module needs runs first of all, over each whole chunk.
     const auto runFirst = [&](int m) {
         for (int x = 1; x < planSize; ++x)
             if (plan[x].module == m) {
+                plan[x].readFirst = false;
                 plan[x].early = true;
+                plan[x].first = true;
                 plan[x].firstTarget = plan[0].module;
                 readsFirst[0] = true;
             }
@@ -724,7 +727,7 @@ void AQelDsp::PlanModuleMajor() {
 
         // A plain loop takes, on the channels that run, audio-input, pan, amplitude and ring modulation sends, and
         // from earlier modules besides the sums `a` and `b` of its own; from later modules audio input, and `a` and
-        // `b` from those computed ahead.
+        // `b` from those that take nothing.
         const auto takesOnly = [&](float* a, float* b) {
             for (int q = 0; q < incomingCount[m]; ++q) {
                 const Incoming& in = incoming[m][q];
@@ -735,7 +738,7 @@ void AQelDsp::PlanModuleMajor() {
                       (a != nullptr && in.sum == a + in.channel) || (b != nullptr && in.sum == b + in.channel)))
                     return false;
             }
-            // A module computed ahead that sends back runs early: its values are there before the module runs.
+            // A module that takes nothing and sends back runs first: its values are there before the module runs.
             for (int q = 0; q < afterCount[m]; ++q) {
                 const Incoming& in = after[m][q];
                 const bool own =
@@ -762,7 +765,7 @@ void AQelDsp::PlanModuleMajor() {
                      takesOnly(&values->timeModRelative[2 * m], nullptr) &&
                      (p.source == SourceOp::Silence || p.source == SourceOp::Buffer || p.source == SourceOp::LfoBuffer);
         for (int c = 0; c < p.running; ++c) plain = plain && !p.trackerTime[c] && p.slice[c] != nullptr;
-        // Every time modulation it takes comes from before its earliest target, or from a module computed ahead.
+        // Every time modulation it takes comes from before its earliest target, or from a module that runs first.
         bool timeFromBefore = true;
         for (int q = 0; q < incomingCount[m]; ++q) {
             const Incoming& in = incoming[m][q];
@@ -789,12 +792,11 @@ void AQelDsp::PlanModuleMajor() {
         // an early one keeps it apart, which leaves the buses' sums as they were only when it adds to each bus
         // once (it is not panned).
         if (modulatedBack[m]) return;
-        if (ComputedAhead(p)) {
-            runFirst(m);
-            continue;
-        }
         if (plain && timeFromBefore) {
             p.readFirst = true;
+        } else if (ahead[m]) {
+            runFirst(m);
+            continue;
         } else {
             bool takesFromBefore = !p.clearsPan;
             for (int q = 0; q < incomingCount[m]; ++q)

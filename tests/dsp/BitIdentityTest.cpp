@@ -648,6 +648,27 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 3, modAmplitude, 0.5f);
      },
      false},
+    {"filtered noise, taking nothing, sweeping a short delay line that feeds the first module back, and feeding a "
+     "module that modulates the first one",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 1, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 1, 0, 2, modAudioInput, 1.0f);
+         Use(r, 2, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[2] = 3.0f;
+         Send(r, 2, 0, 1, modAudioInput, -0.7f);
+         Use(r, 4, sourceNoise, kindLowpass, 0.0f);
+         r.filterFrequency[4] = 20.0f;
+         r.filterQ[4] = 1.0f;
+         Send(r, 4, 0, 2, modDelayTime, 50.0f);
+         Use(r, 5, sourceNoise, kindBandpass, 0.1f);
+         r.filterFrequency[5] = 300.0f;
+         r.filterQ[5] = 4.0f;
+         Send(r, 5, 0, 6, modAudioInput, 1.0f);
+         Use(r, 6, sourceNone, kindNone, 0.2f);
+         Send(r, 6, 0, 1, modAmplitude, 0.5f);
+     },
+     false},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
