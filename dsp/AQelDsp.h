@@ -217,9 +217,6 @@ private:
         // Any other module that modulates earlier ones but takes nothing from firstTarget on: it runs whole before
         // firstTarget, its output kept until its own turn.
         bool early;
-        // An early module that takes nothing from any other module, and whose values earlier ones need: it runs
-        // first of all (firstTarget is the first module), over each whole chunk.
-        bool first;
         std::uint8_t firstTarget;
         bool ownSignal;  // the source has a signal of its own besides what modules send to its audio input
         bool clearsPan;  // receives pan sends: its pan sums are cleared once it has run
@@ -247,6 +244,9 @@ private:
         float envelopeThreshold;
         float offset;
         float exponent;
+        // An early module that takes nothing from any other module, and whose values earlier ones need: it runs
+        // first of all (firstTarget is the first module), over each whole chunk.
+        bool first;
     };
 
     void RenderBlock(float** inputs, float** outputs, int channels, unsigned long frames, const Rate& rate,
