@@ -770,14 +770,18 @@ QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch
         else if (!termsLeft)
             send.term[c][k] = value;
     }
+    PlainBus(ch, k, y, sums);
+    for (int q = 0; q < ch.laterCount; ++q) sums.audio += ch.terms->later[q][k];
+}
+
+QEL_INLINE void AQelDsp::PlainBus(const PlainChannel& ch, unsigned long k, float y, PlainSums& sums) {
     const float out = y * ch.level;
     if (ch.panCount == 0.0f) {
-        if (ch.routed[c]) ch.bus[c][k] += out;
+        if (ch.routed[ch.channel]) ch.bus[ch.channel][k] += out;
     } else {
         Pan(out, sums.pan, ch.panCount, ch.routed, ch.twoBuses, ch.bus[0][k], ch.bus[1][k]);
         sums.pan = 0.0f;
     }
-    for (int q = 0; q < ch.laterCount; ++q) sums.audio += ch.terms->later[q][k];
 }
 
 // The frames of a plain filter (see ModulePlan::plainFilter), channel by channel, its state and sums in registers:
@@ -859,7 +863,7 @@ QEL_INLINE void AQelDsp::FilterFrame(const ModulePlan& p, FilterChannel& x, unsi
     x.frequencyMod = 0.0f;
     x.qMod = 0.0f;
     PlainOutput(p, x.io, k, out, x.sums, false);
-    if (!Later) return;
+    if constexpr (!Later) return;
     for (int q = 0; q < t.laterFrequencyCount; ++q) x.frequencyMod += t.laterFrequency[q][k];
     for (int q = 0; q < t.laterQualityCount; ++q) x.qMod += t.laterQuality[q][k];
 }
@@ -1021,13 +1025,7 @@ void AQelDsp::WrittenLastOutput(const ModulePlan& p, unsigned long k0, unsigned 
         const float* read = readBuffer[p.module][c];
         for (unsigned long k = k0; k < k0 + n; ++k) {
             for (int q = 0; q < t.panCount; ++q) sums.pan += t.pan[q][k];
-            const float out = read[k] * ch.level;
-            if (ch.panCount == 0.0f) {
-                if (ch.routed[c]) ch.bus[c][k] += out;
-            } else {
-                Pan(out, sums.pan, ch.panCount, ch.routed, ch.twoBuses, ch.bus[0][k], ch.bus[1][k]);
-                sums.pan = 0.0f;
-            }
+            PlainBus(ch, k, read[k], sums);
         }
         PlainStore(p, c, sums, n);
     }

@@ -386,6 +386,8 @@ private:
     // later modules send to its input.
     void PlainOutput(const ModulePlan& p, const PlainChannel& ch, unsigned long k, float y, PlainSums& sums,
                      bool termsLeft);
+    // The output y of frame k onto the buses, panned by the pan sends the frame took.
+    static void PlainBus(const PlainChannel& ch, unsigned long k, float y, PlainSums& sums);
     PlainSums PlainLoad(int m, int c) const;
     // Keeps the sums after frames of a plain loop (n: how many), and empties the pan sums the frames empty.
     void PlainStore(const ModulePlan& p, int c, const PlainSums& sums, unsigned long n);
