@@ -234,9 +234,12 @@ std::int32_t AQel::canDo(char* text) {
 }
 
 std::intptr_t AQel::vendorSpecific(std::int32_t index, std::intptr_t value, void* /*ptr*/, float /*opt*/) {
-    if (index != kVendorSeedNoise || !dspEngine) return 0;
+    if ((index != kVendorSeedNoise && index != kVendorFrameLoop) || !dspEngine) return 0;
     lockProcessing();
-    dspEngine->SeedNoise(static_cast<std::uint64_t>(value));
+    if (index == kVendorSeedNoise)
+        dspEngine->SeedNoise(static_cast<std::uint64_t>(value));
+    else
+        dspEngine->SetFrameLoopOnly(value != 0);
     unlockProcessing();
     return 1;
 }

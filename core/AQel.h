@@ -26,6 +26,10 @@ inline constexpr float kDefaultSampleRate = 44100.0f;
 inline constexpr std::uint16_t kPlugFlags = 0x300;
 // effVendorSpecific index of the call that seeds the noise source ('Qsed'); its value is the seed.
 inline constexpr std::int32_t kVendorSeedNoise = 0x51736564;
+// effVendorSpecific index of the call that makes the engine render by its frame loop alone ('Qfrm'), value 1, or
+// choose its paths again, value 0. The frame loop is what every faster path must reproduce bit for bit: tests
+// render the same input both ways and compare. Hosts never send it.
+inline constexpr std::int32_t kVendorFrameLoop = 0x5166726D;
 
 // One row of the category table.
 struct PresetCategory {
@@ -162,7 +166,8 @@ public:
     void UpdateTailSize(bool flag);
     std::int32_t getGetTailSize() override;
     // Control thread; waits for the processing lock. kVendorSeedNoise seeds the noise source with value, so that
-    // a render that uses noise can be repeated (our own renderer and tests; hosts keep the clock seed).
+    // a render that uses noise can be repeated (our own renderer and tests; hosts keep the clock seed);
+    // kVendorFrameLoop switches the engine's frame loop alone on (value 1) or off (0).
     std::intptr_t vendorSpecific(std::int32_t index, std::intptr_t value, void* ptr, float opt) override;
     virtual std::int32_t getTailSize();
     // --- end of that block ---

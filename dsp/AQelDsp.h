@@ -54,6 +54,9 @@ public:
 
     // Control side: restarts the noise generator (tests use it for repeatable output).
     void SeedNoise(std::uint64_t seed) { noise.Seed(seed); }
+    // Control side: renders every later block by the frame loop alone (no module computed ahead, no module by
+    // module pass), the meaning that every other path reproduces bit for bit. Tests compare the two.
+    void SetFrameLoopOnly(bool on) { frameLoopOnly = on; }
 
     // Control side: true once since the last call when the engine found a non-finite output sample, silenced
     // it and reset its running state.
@@ -467,6 +470,7 @@ private:
     ModulePlan plan[kNumModules] = {};
     int planSize = 0;
     bool moduleMajor = false;  // no module modulates an earlier one (nor is a pitch tracker)
+    bool frameLoopOnly = false;
     int chunkChannels = 0;
     Incoming incoming[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};
     int incomingCount[kNumModules] = {};

@@ -547,6 +547,7 @@ void AQelDsp::PlanAhead() {
         ModulePlan& p = plan[e];
         const int m = p.module;
         p.ahead = nullptr;
+        if (frameLoopOnly) continue;
         if (p.kind == KindOp::Tracker || p.kind == KindOp::DoneForBlock) continue;
         const bool whole = blockState[m] == 0;  // nothing modulates the module
         if (p.source == SourceOp::Oscillator && (whole || !frequencySent[m])) {
@@ -611,6 +612,7 @@ void AQelDsp::PlanModuleMajor() {
         // A pitch tracker on an oscillator takes the frequency the last oscillator of the frame left.
         if (p.kind == KindOp::Tracker && p.oscillator) return;
     }
+    if (frameLoopOnly) return;
     int terms = 0;
     for (int e = 0; e < planSize; ++e) {
         ModulePlan& p = plan[e];
