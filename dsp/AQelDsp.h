@@ -10,7 +10,9 @@
 #include <cstdint>
 
 #include "dsp/DspValues.h"
+#include "dsp/ModuleKinds.h"
 #include "dsp/NoiseSource.h"
+#include "dsp/Stages.h"
 #include "record/SettingsRecord.h"
 
 class AQelDsp {
@@ -104,26 +106,8 @@ private:
 
     // The block's plan: every module in use, in module order, with its source, kind, modulation sends and output
     // resolved once per block, so that the per-frame loop only does the arithmetic of each stage.
-    enum class SourceOp : std::uint8_t {
-        Silence,
-        Buffer,  // the module's buffer: its input, noise drawn for the block, or its oscillator computed ahead
-        Oscillator,
-        Noise,
-        LfoBuffer,  // an internal LFO computed ahead: its buffer holds the time modulation of each frame
-    };
-    enum class KindOp : std::uint8_t {
-        Pass,
-        Envelope,
-        Tracker,
-        DcOffset,
-        Power,
-        Delay,
-        SampleHold,
-        Lowpass,
-        Highpass,
-        Bandpass,
-        DoneForBlock,  // the block pass has already processed the module's buffer
-    };
+    using SourceOp = qeldsp::SourceOp;
+    using KindOp = qeldsp::KindOp;
     enum class SendOp : std::uint8_t {
         AmountOnly,  // no target it can reach: only the modulated amount is taken
         Amplitude,
@@ -241,8 +225,7 @@ private:
         float frequency;
         // Kind constants.
         float time;               // delay length or hold time in samples
-        std::int32_t delayWhole;  // a delay line's length without time modulation: whole samples and fraction
-        float delayFraction;
+        qeldsp::DelayLength delay;  // a delay line's length without time modulation
         float envelopeDecay;
         float envelopeThreshold;
         float offset;
@@ -266,9 +249,7 @@ private:
                       bool replace, bool resetDone);
     static AheadRun SelectAheadWhole(SourceOp source, KindOp kind);
     static AheadRun SelectAheadSplit(SourceOp source, KindOp kind);
-    template <SourceOp S>
-    static AheadRun SplitOfKind(KindOp kind);
-    template <SourceOp S>
+    template <SourceOp S, bool Split>
     static AheadRun AheadOfKind(KindOp kind);
     template <SourceOp S, int N>
     static Runs RunOfKind(KindOp kind);
@@ -281,7 +262,6 @@ private:
     template <SourceOp S, KindOp K, int N, bool Major>
     void RunModule(const ModulePlan& p, unsigned long frame, unsigned long k, const Rate& rate, float* bus0,
                    float* bus1, int channels);
-    static void Pan(float y, float sum, float count, const bool* routed, bool twoBuses, float& bus0, float& bus1);
     template <SourceOp S, KindOp K, int N>
     static void Run(AQelDsp& engine, const ModulePlan& p, unsigned long frame, const Rate& rate, Buses& out);
     template <SourceOp S, KindOp K, int N>
@@ -418,29 +398,14 @@ private:
     // Frames from..to-1 of every module computed ahead, from the engine's present state.
     void RunAhead(unsigned long from, unsigned long to, const Rate& rate);
     float OscillatorStep(const ModulePlan& p, int c, const Rate& rate);
-    float Quantize(const ModulePlan& p, float f) const;
     float Skew(float p, float s);
     template <std::uint16_t W>
     float Wave(const ModulePlan& p, float phase, int i);
     template <std::uint16_t W>
     void AheadWave(const ModulePlan& p, int c, unsigned long from, unsigned long to, const Rate& rate);
     float DelayStage(const ModulePlan& p, int c, float sample);
-    // The delay line's output: four-point interpolation of slice s, n + fraction t samples behind position wp.
-    static float DelayRead(const float* s, std::int32_t wp, std::int32_t n, float t, std::int32_t mask);
-    // A delay length kept where the whole-sample index arithmetic stays inside 32 bits; not a number is 0.
-    static float BoundedDelay(float d);
     float SampleHoldStage(const ModulePlan& p, int c, float sample);
     float PowerStage(const ModulePlan& p, int c, float sample);
-    struct FilterDesign {
-        double a1;
-        double a2;
-        double gain;
-        double invQ;
-    };
-    template <KindOp kind>
-    static FilterDesign DesignFilter(double fn, float q);
-    template <KindOp kind>
-    static float FilterOutput(double y, double y1, double y2, double invQ);
     template <KindOp kind>
     float FilterStage(const ModulePlan& p, int c, float sample, const Rate& rate);
     float PitchTrackerStage(int m, int c, float sample, unsigned long frame, const Rate& rate, float& pitch);

@@ -1,12 +1,42 @@
-// Work the engine does once per block: the modulation counts, the block-rate processing of unmodulated input
-// modules, and the plan the per-frame loop follows.
+// The block's plan: what the engine does once per block before any frame runs. The modulation counts
+// (PrecomputeNumMods) and, from them and the record, one plan entry per enabled module (BuildPlan): its source,
+// kind, sends and output resolved, and the routine that runs it. Then the path each module takes (PlanAhead,
+// PlanModuleMajor). Every path renders the same bits as the frame loop; a path is only chosen where it can.
+//
+// The decision table, in the order the plan decides (dsp/ENGINE.md says more):
+//
+//   per block    frame loop alone (vendor call 'Qfrm')  -> no module computed ahead, no module-by-module pass
+//   per block    block pass: a module with an input source that nothing modulates (and no pitch tracker)
+//                -> processed over the whole block before the plan (BlockProcessSomeOscs), kind DoneForBlock
+//   per module   computed ahead (PlanAhead), not a tracker nor done by the block pass:
+//                  oscillator, nothing modulates the module        -> oscillator and kind over the block (Split;
+//                                                                     Whole for an internal LFO the kind reads)
+//                  oscillator, nothing modulates its frequency     -> oscillator over the block (AheadOscillator)
+//                  no source, nothing modulates the module         -> its frames over the block (Whole)
+//   per block    module by module (PlanModuleMajor) unless a pitch tracker runs on an oscillator, or a module is
+//                modulated back by one that is neither a plain delay line read first nor able to run early
+//   per module   in the module-by-module pass (Chunk, each chunk of kChunkFrames frames):
+//                  straight      nothing modulates it, not panned, all sends forward with fixed amounts
+//                  plainPass     a passing module taking audio input, pan and gain sends
+//                  plainFilter   a filter taking audio input, frequency and Q sends
+//                  plainDelay    a delay line taking audio input and relative time sends
+//                    readFirst     ... that modulates earlier modules: read before the earliest runs
+//                    writeLast     ... that later modules feed back: read first, written after they ran
+//                  early         any other module modulating earlier ones, taking nothing from them on: run
+//                                whole before its earliest target, its output kept for its turn
+//                  first         an early module taking nothing at all: run before every module
+//                  otherwise     the frame's routine over the chunk, taking the values earlier modules left
+//   per run      frames on which a delay line read ahead would read what they write run frame by frame, eight
+//                at a time (Interleave)
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "dsp/AQelDsp.h"
 #include "dsp/DspMath.h"
+#include "dsp/ModuleKinds.h"
 #include "dsp/ModuleRules.h"
+#include "dsp/Stages.h"
 
 using qeldsp::channelOneActive;
 
@@ -15,7 +45,6 @@ namespace {
 inline bool validTarget(std::int16_t t) { return t >= 0 && t < kNumModules; }
 
 }  // namespace
-
 void AQelDsp::PrecomputeNumMods(long numChannels) {
     const ourSettingsRecord& r = *settings;
     DspValues& v = *values;
@@ -115,181 +144,6 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
     for (int c = 0; c < nch; ++c) v.busGain[c] = v.busCount[c] > 0.0f ? 1.0f / v.busCount[c] : 0.0f;
 }
 
-namespace {
-
-struct BlockFilter {
-    double a1;
-    double a2;
-    double g;
-    double invQ;
-};
-
-BlockFilter blockFilterCoefficients(std::uint16_t kind, float frequency, float q, float invSr) {
-    const double f = std::fabs(static_cast<double>(invSr * frequency));
-    BlockFilter b{};
-    // The same floor as the per-sample filter, compared in double: a Q of 0.01f (just below 0.01) is floored.
-    const double qd = static_cast<double>(q);
-    b.invQ = (qd >= 0.01 || qd != qd) ? 1.0 / qd : 100.0;
-    const double w = f * static_cast<double>(3.1415927f);
-    b.a1 = 2.0 * std::cos(2.0 * w) * std::exp(-w * b.invQ);
-    b.a2 = std::exp(-2.0 * w * b.invQ);
-    if (kind == kindLowpass)
-        b.g = 1.0 - b.a1 + b.a2;
-    else if (kind == kindHighpass)
-        b.g = std::cos(w);
-    else
-        b.g = std::cos(w) * std::sqrt(std::max(0.0, 1.0 - b.a1 + b.a2));
-    return b;
-}
-
-}  // namespace
-
-void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, float** inputs, float sampleRate) {
-    const ourSettingsRecord& r = *settings;
-    DspValues& v = *values;
-    const float invSr = 1.0f / sampleRate;
-    const size_t bytes = sizeof(float) * frames;
-
-    for (int m = 0; m < kNumModules; ++m) {
-        blockState[m] = 0;
-        if (r.moduleEnabled[m] == 0) continue;
-        const int nch = channelOneActive(r, m) ? 2 : 1;
-        for (int j = 0; j < kNumModules && blockState[m] == 0; ++j) {
-            if (r.moduleEnabled[j] == 0) continue;
-            for (int k = 0; k < kNumSlots; ++k)
-                if (r.modTarget[j][k] == m && r.modType[j][k] != modNone) blockState[m] = 1;
-        }
-
-        float** buf = moduleBuffer[m];
-        const std::uint16_t source = r.moduleSource[m];
-        switch (source) {
-        case sourceLeftInput:
-        case sourceRightInput: {
-            const float* in = inputs[source == sourceLeftInput ? 0 : 1];
-            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], in, bytes);
-            break;
-        }
-        case sourceMonoInput:
-            for (unsigned long n = 0; n < frames; ++n) buf[0][n] = (inputs[0][n] + inputs[1][n]) * 0.5f;
-            if (nch > 1) std::memcpy(buf[1], buf[0], bytes);
-            break;
-        case sourceStereoInput:
-            for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
-            break;
-        default:
-            continue;  // generated per sample
-        }
-        if (blockState[m] != 0 || r.moduleKind[m] == kindPitchTracker) continue;
-        blockState[m] = -1;
-
-        for (int c = 0; c < nch; ++c) {
-            float* x = buf[c];
-            const int i = 2 * m + c;
-            switch (r.moduleKind[m]) {
-            case kindEnvelopeFollower: {
-                const float decay = r.envelopeDecay[m];
-                const float norm = envelopeNorm[m];
-                const float t = r.envelopeThreshold[m];
-                float env = v.envelopeValue[i];
-                for (unsigned long n = 0; n < frames; ++n) {
-                    env = decay * env + std::fabs(x[n]);
-                    float e = env * norm;
-                    if (std::fabs(e) < t) {
-                        const float q = (e / t) * (e / t);
-                        e = t * q * q;
-                    }
-                    x[n] = 2.0f * e - 1.0f;
-                }
-                v.envelopeValue[i] = env;
-                break;
-            }
-            case kindDcOffset: {
-                const float offset = r.dcOffset[m];
-                for (unsigned long n = 0; n < frames; ++n) x[n] = x[n] + offset;
-                break;
-            }
-            case kindPower: {
-                const float exponent = r.powerExponent[m];
-                const double e = static_cast<double>(std::fabs(exponent));
-                for (unsigned long n = 0; n < frames; ++n) {
-                    float y = 0.0f;
-                    if (x[n] > 0.0f) {
-                        y = static_cast<float>(qeldsp::power(static_cast<double>(x[n]), e));
-                    } else if (x[n] < 0.0f) {
-                        y = static_cast<float>(qeldsp::power(static_cast<double>(-x[n]), e));
-                        if (exponent >= 0.0f) y = -y;
-                    }
-                    x[n] = y > 1.0f ? 1.0f : std::max(y, -1.0f);
-                }
-                break;
-            }
-            case kindSampleHold: {
-                const float t = r.timeSamples[m];
-                float countdown = v.countdown[i];
-                float held = v.heldValue[i];
-                for (unsigned long n = 0; n < frames; ++n) {
-                    if (countdown < 0.5f) {
-                        held = x[n];
-                        countdown = t > 0.0f ? t : 0.0f;
-                    } else {
-                        countdown = countdown - 1.0f;
-                        x[n] = held;
-                    }
-                }
-                v.countdown[i] = countdown;
-                v.heldValue[i] = held;
-                break;
-            }
-            case kindDelay: {
-                float* s = delaySlice[m][c];
-                if (s == nullptr) break;
-                float d = r.timeSamples[m];
-                if (!(d > 0.0f)) d = 0.0f;
-                if (d > longestDelay) d = longestDelay;
-                const std::int32_t wp = v.writePosition;
-                std::int32_t w = wp;
-                for (unsigned long n = 0; n < frames; ++n) {
-                    s[w] = x[n];
-                    if (++w > sliceLength - 1) w = 0;
-                }
-                const std::int32_t start = qeldsp::truncToInt(static_cast<float>(wp) - d + sliceLengthFloat) & readMask;
-                for (unsigned long n = 0; n < frames; ++n) x[n] = s[(start + static_cast<std::int32_t>(n)) & readMask];
-                break;
-            }
-            case kindLowpass:
-            case kindHighpass:
-            case kindBandpass: {
-                const std::uint16_t kind = r.moduleKind[m];
-                const BlockFilter b = blockFilterCoefficients(kind, r.filterFrequency[m], r.filterQ[m], invSr);
-                double* state = v.filterState[m];
-                double y1 = state[c];
-                double y2 = state[2 + c];
-                for (unsigned long n = 0; n < frames; ++n) {
-                    const double y = b.a1 * y1 - b.a2 * y2 + b.g * static_cast<double>(x[n]);
-                    if (kind == kindLowpass)
-                        x[n] = static_cast<float>(0.5 * y);
-                    else if (kind == kindHighpass)
-                        x[n] = static_cast<float>(0.5 * (y + y2) - y1);
-                    else
-                        x[n] = static_cast<float>(2.0 * b.invQ * (y - y1));
-                    y2 = y1;
-                    y1 = y;
-                }
-                state[c] = y1;
-                state[2 + c] = y2;
-                if (kind == kindBandpass) {
-                    v.filterFreqMod[i] = 0.0f;
-                    v.filterQMod[i] = 0.0f;
-                }
-                break;
-            }
-            default:
-                break;  // the copied input is the module's output
-            }
-        }
-    }
-}
-
 void AQelDsp::BuildPlan(int channels) {
     const ourSettingsRecord& r = *settings;
     const DspValues& v = *values;
@@ -302,27 +156,7 @@ void AQelDsp::BuildPlan(int channels) {
         p.running = static_cast<std::uint8_t>(channelOneActive(r, m) ? channels : 1);
 
         const std::uint16_t source = r.moduleSource[m];
-        switch (source) {
-        case sourceLeftInput:
-        case sourceRightInput:
-        case sourceMonoInput:
-        case sourceStereoInput:
-            p.source = SourceOp::Buffer;
-            break;
-        case sourceSine:
-        case sourceTriangle:
-        case sourceSquare:
-        case sourceSawtooth:
-        case sourceInternalLfo:
-            p.source = SourceOp::Oscillator;
-            break;
-        case sourceNoise:
-            p.source = SourceOp::Noise;
-            break;
-        default:
-            p.source = SourceOp::Silence;
-            break;
-        }
+        p.source = qeldsp::sourceOpOf(source);
         p.waveform = source;
         p.oscillator = p.source == SourceOp::Oscillator;
         p.ownSignal = source != sourceNone && source != sourceInternalLfo;
@@ -332,46 +166,13 @@ void AQelDsp::BuildPlan(int channels) {
         const std::uint16_t kind = r.moduleKind[m];
         p.quantize = kind == kindQuantizer;
         p.skew = kind == kindPhaseSkew;
-        switch (kind) {
-        case kindEnvelopeFollower:
-            p.kind = KindOp::Envelope;
-            break;
-        case kindPitchTracker:
-            p.kind = KindOp::Tracker;
-            break;
-        case kindDcOffset:
-            p.kind = KindOp::DcOffset;
-            break;
-        case kindPower:
-            p.kind = KindOp::Power;
-            break;
-        case kindDelay:
-            p.kind = KindOp::Delay;
-            break;
-        case kindSampleHold:
-            p.kind = KindOp::SampleHold;
-            break;
-        case kindLowpass:
-            p.kind = KindOp::Lowpass;
-            break;
-        case kindHighpass:
-            p.kind = KindOp::Highpass;
-            break;
-        case kindBandpass:
-            p.kind = KindOp::Bandpass;
-            break;
-        default:  // the quantizer and the phase skew act in the oscillator; others pass the sample
-            p.kind = KindOp::Pass;
-            break;
-        }
+        p.kind = qeldsp::kindOpOf(kind);
         if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
         const Runs runs = SelectRun(p.source, p.kind, p.running);
         p.run = runs.frame;
         p.chunk = runs.chunk;
         p.time = r.timeSamples[m];
-        const float length = BoundedDelay(p.time);
-        p.delayWhole = static_cast<std::int32_t>(length);
-        p.delayFraction = static_cast<float>(p.delayWhole + 2) - length;
+        p.delay = qeldsp::delayLength(p.time);
         p.envelopeDecay = r.envelopeDecay[m];
         p.envelopeThreshold = r.envelopeThreshold[m];
         p.offset = r.dcOffset[m];
@@ -482,7 +283,15 @@ void AQelDsp::BuildPlan(int channels) {
                 sums = values->filterQMod;
                 s.path = SendPath::AddScaled;
                 break;
-            default:
+            case SendOp::Slot0Amount:
+            case SendOp::Slot1Amount:
+                break;  // to the slot's amount sum of the target, below
+            case SendOp::AmountOnly:
+            case SendOp::Amplitude:
+            case SendOp::Ring:
+            case SendOp::TrackerFrequency:
+            case SendOp::TrackerTime:
+            case SendOp::TrackerFilterFrequency:
                 s.path = SendPath::Other;
                 break;
             }
@@ -504,22 +313,6 @@ void AQelDsp::BuildPlan(int channels) {
     }
 }
 
-void AQelDsp::DrawNoise(unsigned long frames) {
-    bool any = false;
-    for (int e = 0; e < planSize; ++e) any = any || plan[e].source == SourceOp::Noise;
-    if (!any) return;
-    // In the order the frame-by-frame loop would draw: frame by frame, module by module, channel by channel.
-    for (unsigned long f = 0; f < frames; ++f)
-        for (int e = 0; e < planSize; ++e) {
-            const ModulePlan& p = plan[e];
-            if (p.source != SourceOp::Noise) continue;
-            for (int c = 0; c < p.running; ++c) {
-                const std::int32_t x = static_cast<std::int32_t>(noise.Next()) - ((1 << 30) - 1);
-                moduleBuffer[p.module][c][f] = static_cast<float>(x) * 9.31322574615478515625e-10f;  // 2^-30
-            }
-        }
-}
-
 void AQelDsp::PlanAhead() {
     const DspValues& v = *values;
     // What each module receives from the sends of the block.
@@ -538,7 +331,17 @@ void AQelDsp::PlanAhead() {
             case SendOp::TrackerTime:
                 timeSent[s.target] = true;
                 break;
-            default:
+            case SendOp::AmountOnly:
+            case SendOp::Amplitude:
+            case SendOp::Ring:
+            case SendOp::AudioInput:
+            case SendOp::Pan:
+            case SendOp::Power:
+            case SendOp::FilterFrequency:
+            case SendOp::TrackerFilterFrequency:
+            case SendOp::FilterQ:
+            case SendOp::Slot0Amount:
+            case SendOp::Slot1Amount:
                 break;
             }
         }
@@ -817,3 +620,4 @@ void AQelDsp::PlanModuleMajor() {
     }
     moduleMajor = true;
 }
+
