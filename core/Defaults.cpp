@@ -53,10 +53,7 @@ void AQel::CreateEmptySettings(ourSettingsRecord* record, long channels) {
         flags = static_cast<std::uint16_t>(flags | dspValues->recordStateBits | (dspValues->recordStateBit2 << 2));
     FillEmptyRecord(*record, hostSampleRate, flags, channels);
     if (dspValues)
-        for (int b = 0; b < kNumOutputBuses; ++b) {
-            dspValues->outputBus[b] = 0.0f;
-            dspValues->busCount[b] = 0.0f;
-        }
+        for (int b = 0; b < kNumOutputBuses; ++b) dspValues->busCount[b] = 0.0f;
     DspReset();
 }
 

@@ -1,5 +1,10 @@
 // The DSP engine: renders the current settings record on the host's audio blocks.
 //
+// Each block is prepared, planned and then rendered by the paths the plan chooses per module: the frame loop (the
+// meaning of the engine), the block pass, modules computed ahead, and the module-by-module pass with its plain loops,
+// read-ahead and write-last lines. Every path renders the same bits as the frame loop. dsp/ENGINE.md maps the files,
+// the block pipeline, the table of paths and how to change the sound on purpose.
+//
 // Threads: the constructor, destructor, UpdateBufferSize and ClearBuffers run on the effect's control side
 // while no block is rendered; DoDSPProcessing runs on the audio thread under the effect's processing lock and
 // never waits, never allocates and makes no system call. The engine has no lock of its own.
@@ -28,7 +33,7 @@ public:
     // Output beyond 2^16 (about +96 dBFS) only comes from a feedback loop that has run away; no program in normal
     // use comes near it, and a host must never receive it.
     static constexpr float kRunawayBound = 65536.0f;
-    // A plan in which no module modulates an earlier one renders module by module over chunks of this many frames.
+    // A plan that can render module by module (see EnginePlan.cpp) does so over chunks of this many frames.
     static constexpr int kChunkFrames = 128;
 
     // Control side.
@@ -105,7 +110,7 @@ private:
     };
 
     // The block's plan: every module in use, in module order, with its source, kind, modulation sends and output
-    // resolved once per block, so that the per-frame loop only does the arithmetic of each stage.
+    // resolved once per block, and the path it takes, so that the loops only do the arithmetic of each stage.
     using SourceOp = qeldsp::SourceOp;
     using KindOp = qeldsp::KindOp;
     enum class SendOp : std::uint8_t {
@@ -165,9 +170,11 @@ private:
         ModuleRun frame;
         ChunkRun chunk;
     };
-    // Oscillators that nothing modulates are computed ahead over the block, before the frame-by-frame loop, in a tight
-    // loop per waveform; when nothing modulates their module at all, its kind follows over the block as well.
+    // A module computed ahead over frames from..to-1 of the block, before any module runs (ComputedAhead.inl).
     using AheadRun = void (AQelDsp::*)(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate);
+    // Field order matters for speed: the plain loops read the fields up to `send` and the module's constants after
+    // it on every frame, and moving them (a flag added in the middle, say) made some chorus and flanger programs
+    // measurably slower. Add new fields at the end.
     struct ModulePlan {
         ModuleRun run;        // the module's frame, compiled for its source and kind
         ChunkRun chunk;       // the same over a chunk of frames, module by module

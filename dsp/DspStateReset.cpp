@@ -39,6 +39,4 @@ void ResetDspState(DspValues* v, ourSettingsRecord* r) {
         for (int c = 0; c < kNumChannels; ++c)
             for (int k = 0; k < kNumSlots; ++k) v->modAmountMod[2 * m + c][k] = 0.0f;
     }
-    v->outputBus[0] = 0.0f;
-    v->outputBus[1] = 0.0f;
 }

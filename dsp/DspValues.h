@@ -1,6 +1,7 @@
 // Running state of the engine, shared with the effect: the effect allocates it zero-filled, owns it and
 // resets it; the engine reads and writes it every block and every frame.
-// Per module and channel arrays hold module m, channel c at index 2m + c.
+// Per module and channel arrays hold module m, channel c at index 2m + c. The frame's output buses are the
+// engine's own (a frame's sums, or a chunk's), since nothing outside a block reads them.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,6 @@ struct DspValues {
     std::uint16_t resetRequest;
     float timeModRelative[kNumModuleChannels];
     float audioInSum[kNumModuleChannels];
-    float outputBus[kNumOutputBuses];
     float gainMod[kNumModuleChannels];
     std::int32_t writePosition;
     float timeModAbsolute[kNumModuleChannels];

@@ -310,7 +310,6 @@ TEST(DspReset, RestartsPhasesAndClearsRunningState) {
     d.filterState[7][3] = 0.25;
     d.lagHistory[4][9] = 12;
     d.modAmountMod[14][1] = 0.5f;
-    d.outputBus[1] = 0.5f;
     d.timeModCount[3] = 4;  // rebuilt by the engine every block: not the reset's
     q.DspReset();
     EXPECT_EQ(r.oscPhase[0][0], 2.5f);  // a pitch tracker's oscillator keeps its phase
@@ -323,7 +322,6 @@ TEST(DspReset, RestartsPhasesAndClearsRunningState) {
     EXPECT_EQ(d.filterState[7][3], 0.0);
     EXPECT_EQ(d.lagHistory[4][9], 0);
     EXPECT_EQ(d.modAmountMod[14][1], 0.0f);
-    EXPECT_EQ(d.outputBus[1], 0.0f);
     EXPECT_EQ(d.timeModCount[3], 4);
 }
 
