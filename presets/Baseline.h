@@ -1,5 +1,7 @@
-// The baseline of the first categories' sheets (Assorted FX, Chorus, Delay): the module and slider values
-// their records hold wherever a sheet gives nothing.
+// The baseline of the first categories' sheets (Assorted FX, Chorus, Delay, Pitch Shift): the module and
+// slider values their records hold wherever a sheet gives nothing. The later categories' base modules
+// (TremoloUserBlank.h, UtilitiesVibratoBase.h, TrackRandomTonesBase.h) are this one with a few fields
+// changed, so every field is written out here alone.
 #pragma once
 
 #include "presets/PresetSheet.h"
