@@ -15,16 +15,14 @@
 namespace presets {
 namespace {
 
-constexpr BaseSheet kAssortedFXBase{
-    .categoryName = "Assorted FX",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceNone,
-    .flagsFollowModules = true,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = false,
-};
+// The baseline but for the modules without a row, the two flags and the sliders not in use (see above).
+constexpr BaseSheet kAssortedFXBase = [] {
+    BaseSheet base = baselineBase("Assorted FX");
+    base.unlistedSource = sourceNone;
+    base.flagsFollowModules = true;
+    base.baseForUnusedSliders = false;
+    return base;
+}();
 using PresetSheet = PresetSheetOf<kAssortedFXBase>;
 
 // clang-format off

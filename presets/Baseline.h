@@ -1,5 +1,7 @@
-// The baseline of the first categories' sheets (Assorted FX, Chorus, Delay): the module and slider values
-// their records hold wherever a sheet gives nothing.
+// The baseline of the first categories' sheets (Assorted FX, Chorus, Delay, Pitch Shift): the module and
+// slider values their records hold wherever a sheet gives nothing, and the base sheet they start from.
+// The later categories' base modules (TremoloUserBlank.h, UtilitiesVibratoBase.h, TrackRandomTonesBase.h)
+// are this one with a few fields changed, so every field is written out here alone.
 #pragma once
 
 #include "presets/PresetSheet.h"
@@ -45,5 +47,21 @@ inline constexpr SliderBase kBaselineSlider{
     .value = one,
     .factor = one,
 };
+
+// The base sheet of Chorus and Delay, which Assorted FX and Pitch Shift change in a few fields: a module
+// without a row is the baseline module switched off, moduleFlagA and channelFlagA hold 1, and a slider not
+// in use receives the baseline range, value and factors.
+constexpr BaseSheet baselineBase(const char* categoryName) {
+    return BaseSheet{
+        .categoryName = categoryName,
+        .recordFlags = kFactoryRecordFlags,
+        .delaySliceLength = 0,
+        .module = kBaselineModule,
+        .unlistedSource = sourceLeftInput,
+        .flagsFollowModules = false,
+        .slider = kBaselineSlider,
+        .baseForUnusedSliders = true,
+    };
+}
 
 }  // namespace presets

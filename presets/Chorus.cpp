@@ -16,16 +16,7 @@
 namespace presets {
 namespace {
 
-constexpr BaseSheet kChorusBase{
-    .categoryName = "Chorus",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceLeftInput,
-    .flagsFollowModules = false,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = true,
-};
+constexpr BaseSheet kChorusBase = baselineBase("Chorus");
 using PresetSheet = PresetSheetOf<kChorusBase>;
 
 // clang-format off

@@ -15,45 +15,15 @@
 
 namespace presets {
 
-inline constexpr ModuleBase kClearedModule{
-    .on = 1,
-    .source = 0,
-    .kind = 0,
-    .rateUnit = 0,
-    .oscFrequency = zero,
-    .initialPhase = zero,
-    .timeSamples = zero,
-    .envelopeDecay = zero,
-    .envelopeThreshold = zero,
-    .trackerMinLag = 0,
-    .trackerMaxLag = 0,
-    .trackerInterval = zero,
-    .oscPhase = {zero, zero},
-    .quantizeStep = zero,
-    .dcOffset = zero,
-    .skewAmount = zero,
-    .powerExponent = zero,
-    .filterFrequency = zero,
-    .filterQ = zero,
-    .gainModCount = {0, 0},
-    .slot0 = {0, modNone, zero},
-    .slot1 = {0, modNone, zero},
-    .route = {0, 0},
-    .level = {zero, zero},
-    .moduleWordA = 0,
-    .moduleWordB = 0,
-    .moduleFloatA = zero,
-    .moduleFlagB = 0,
-    .moduleFlagC = 0,
-    .rateUnitApplied = 0,
-};
+// Every field zero but on, which a row leaves switched on, and the two slots.
+inline constexpr ModuleBase kClearedModule = [] {
+    ModuleBase m{};
+    m.on = 1;
+    m.slot0 = m.slot1 = Slot{.target = 0, .type = modNone, .amount = zero};
+    return m;
+}();
 
-inline constexpr SliderBase kClearedSlider{
-    .min = zero,
-    .max = zero,
-    .value = zero,
-    .factor = zero,
-};
+inline constexpr SliderBase kClearedSlider{.min = zero, .max = zero, .value = zero, .factor = zero};
 
 // A category whose records are the cleared record plus what its sheets give.
 constexpr BaseSheet clearedBase(const char* categoryName) {

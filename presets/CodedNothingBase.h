@@ -12,40 +12,16 @@
 
 namespace presets {
 
-inline constexpr Slot kNoModuleSlot{.target = kNumModules, .type = modNone, .amount = zero};
-
-inline constexpr ModuleBase kCodedNothingModule{
-    .on = 1,
-    .source = sourceNone,
-    .kind = kindNone,
-    .rateUnit = rateHertz,
-    .oscFrequency = zero,
-    .initialPhase = zero,
-    .timeSamples = zero,
-    .envelopeDecay = zero,
-    .envelopeThreshold = zero,
-    .trackerMinLag = 0,
-    .trackerMaxLag = 0,
-    .trackerInterval = zero,
-    .oscPhase = {zero, zero},
-    .quantizeStep = zero,
-    .dcOffset = zero,
-    .skewAmount = zero,
-    .powerExponent = zero,
-    .filterFrequency = zero,
-    .filterQ = zero,
-    .gainModCount = {0, 0},
-    .slot0 = kNoModuleSlot,
-    .slot1 = kNoModuleSlot,
-    .route = {0, 0},
-    .level = {zero, zero},
-    .moduleWordA = 0,
-    .moduleWordB = 0,
-    .moduleFloatA = zero,
-    .moduleFlagB = 1,
-    .moduleFlagC = 0,
-    .rateUnitApplied = 0,
-};
+// The cleared module with the codes of "nothing" in source, kind, rate unit and slots, and moduleFlagB 1.
+inline constexpr ModuleBase kCodedNothingModule = [] {
+    ModuleBase m = kClearedModule;
+    m.source = sourceNone;
+    m.kind = kindNone;
+    m.rateUnit = rateHertz;
+    m.slot0 = m.slot1 = Slot{.target = kNoModule, .type = modNone, .amount = zero};
+    m.moduleFlagB = 1;
+    return m;
+}();
 
 constexpr BaseSheet codedNothingBase(const char* categoryName) {
     return BaseSheet{

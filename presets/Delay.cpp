@@ -19,16 +19,7 @@
 namespace presets {
 namespace {
 
-constexpr BaseSheet kDelayBase{
-    .categoryName = "Delay",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceLeftInput,
-    .flagsFollowModules = false,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = true,
-};
+constexpr BaseSheet kDelayBase = baselineBase("Delay");
 using PresetSheet = PresetSheetOf<kDelayBase>;
 using Row = ModuleRow<kDelayBase>;
 

@@ -26,16 +26,12 @@
 namespace presets {
 namespace {
 
-constexpr BaseSheet kPitchShiftBase{
-    .categoryName = "Pitch Shift",
-    .recordFlags = kFactoryRecordFlags,
-    .delaySliceLength = 0,
-    .module = kBaselineModule,
-    .unlistedSource = sourceLeftInput,
-    .flagsFollowModules = false,
-    .slider = kBaselineSlider,
-    .baseForUnusedSliders = false,
-};
+// The baseline but for the sliders not in use, which keep their zero bytes.
+constexpr BaseSheet kPitchShiftBase = [] {
+    BaseSheet base = baselineBase("Pitch Shift");
+    base.baseForUnusedSliders = false;
+    return base;
+}();
 using PresetSheet = PresetSheetOf<kPitchShiftBase>;
 
 // clang-format off

@@ -37,6 +37,8 @@ inline constexpr F one = f(0x3F, 0x80, 0x00, 0x00, 1.0f);
 
 // Stands for the baseline target of a slot, (m + 1) mod 8 for module m.
 inline constexpr std::int16_t kNextModule = INT16_MIN;
+// The target of a slot aimed at no module: the index after the last.
+inline constexpr std::int16_t kNoModule = kNumModules;
 
 // A modulation slot as the sheets write it: target module, ModType, amount.
 struct Slot {

@@ -7,52 +7,23 @@
 // channelFlagA is 0 in every module; moduleFlagB and moduleFlagC hold 0 and 1.
 #pragma once
 
+#include "presets/Baseline.h"
 #include "presets/PresetSheet.h"
 
 namespace presets {
 
-// Stands for "no module" in a slot's target.
-inline constexpr std::int16_t kNoModule = 8;
+// The baseline module but for the source, a faster envelope decay, the slots' target and the carried flags.
+inline constexpr ModuleBase kTrackRandomTonesModule = [] {
+    ModuleBase m = kBaselineModule;
+    m.source = sourceNone;
+    m.envelopeDecay = f(0x3F, 0x73, 0x33, 0x33, 0.95f);
+    m.slot0 = m.slot1 = Slot{.target = kNoModule, .type = modNone, .amount = one};
+    m.moduleFlagB = 0;
+    m.moduleFlagC = 1;
+    return m;
+}();
 
-inline constexpr ModuleBase kTrackRandomTonesModule{
-    .on = 1,
-    .source = sourceNone,
-    .kind = kindNone,
-    .rateUnit = rateHertz,
-    .oscFrequency = f(0x43, 0xDC, 0x00, 0x00, 440.0f),
-    .initialPhase = zero,
-    .timeSamples = zero,
-    .envelopeDecay = f(0x3F, 0x73, 0x33, 0x33, 0.95f),
-    .envelopeThreshold = zero,
-    .trackerMinLag = 40,
-    .trackerMaxLag = 200,
-    .trackerInterval = f(0x44, 0xDC, 0x80, 0x00, 1764.0f),  // 40 ms at 44100 Hz
-    .oscPhase = {zero, zero},
-    .quantizeStep = one,
-    .dcOffset = zero,
-    .skewAmount = zero,
-    .powerExponent = f(0x42, 0x20, 0x00, 0x00, 40.0f),
-    .filterFrequency = f(0x42, 0x20, 0x00, 0x00, 40.0f),
-    .filterQ = one,
-    .gainModCount = {0, 0},
-    .slot0 = {kNoModule, modNone, one},
-    .slot1 = {kNoModule, modNone, one},
-    .route = {1, 1},
-    .level = {one, one},
-    .moduleWordA = 9,
-    .moduleWordB = 4,
-    .moduleFloatA = one,
-    .moduleFlagB = 0,
-    .moduleFlagC = 1,
-    .rateUnitApplied = rateHertz,
-};
-
-inline constexpr SliderBase kTrackRandomTonesSlider{
-    .min = zero,
-    .max = zero,
-    .value = zero,
-    .factor = one,
-};
+inline constexpr SliderBase kTrackRandomTonesSlider{.min = zero, .max = zero, .value = zero, .factor = one};
 
 // The base sheet of one of the three categories.
 constexpr BaseSheet trackRandomTonesBase(const char* categoryName) {

@@ -8,49 +8,22 @@
 // what a record holds before it first becomes current, when the core computes both again.
 #pragma once
 
+#include "presets/Baseline.h"
 #include "presets/PresetSheet.h"
 
 namespace presets {
 
-inline constexpr ModuleBase kUtilitiesVibratoModule{
-    .on = 1,
-    .source = sourceNone,
-    .kind = kindNone,
-    .rateUnit = rateHertz,
-    .oscFrequency = f(0x43, 0xDC, 0x00, 0x00, 440.0f),
-    .initialPhase = zero,
-    .timeSamples = zero,
-    .envelopeDecay = f(0x3F, 0x73, 0x33, 0x33, 0.95f),
-    .envelopeThreshold = zero,
-    .trackerMinLag = 40,
-    .trackerMaxLag = 200,
-    .trackerInterval = f(0x44, 0xDC, 0x80, 0x00, 1764.0f),  // 40 ms at 44100 Hz
-    .oscPhase = {zero, zero},
-    .quantizeStep = one,
-    .dcOffset = zero,
-    .skewAmount = zero,
-    .powerExponent = f(0x42, 0x20, 0x00, 0x00, 40.0f),
-    .filterFrequency = f(0x42, 0x20, 0x00, 0x00, 40.0f),
-    .filterQ = one,
-    .gainModCount = {0, 0},
-    .slot0 = {},
-    .slot1 = {},
-    .route = {1, 1},
-    .level = {one, one},
-    .moduleWordA = 9,
-    .moduleWordB = 4,
-    .moduleFloatA = one,
-    .moduleFlagB = 0,
-    .moduleFlagC = 1,
-    .rateUnitApplied = rateHertz,
-};
+// The baseline module but for the source, a faster envelope decay and the carried flags.
+inline constexpr ModuleBase kUtilitiesVibratoModule = [] {
+    ModuleBase m = kBaselineModule;
+    m.source = sourceNone;
+    m.envelopeDecay = f(0x3F, 0x73, 0x33, 0x33, 0.95f);
+    m.moduleFlagB = 0;
+    m.moduleFlagC = 1;
+    return m;
+}();
 
-inline constexpr SliderBase kUtilitiesVibratoSlider{
-    .min = zero,
-    .max = zero,
-    .value = zero,
-    .factor = zero,
-};
+inline constexpr SliderBase kUtilitiesVibratoSlider{.min = zero, .max = zero, .value = zero, .factor = zero};
 
 // The base sheet of a category of these records.
 constexpr BaseSheet utilitiesVibratoBase(const char* categoryName) {

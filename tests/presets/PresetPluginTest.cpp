@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,6 +51,51 @@ TEST(PresetBanks, TwoFreshInstancesSaveIdenticalBankChunks) {
     constexpr std::size_t randomByte = 40;
     a[randomByte] = b[randomByte] = 0;
     EXPECT_TRUE(a == b);
+}
+
+// FNV-1a, 64 bits: a fingerprint of a run of bytes.
+std::uint64_t fingerprint(const std::uint8_t* bytes, std::size_t size) {
+    std::uint64_t h = 0xCBF29CE484222325ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001B3ull;
+    return h;
+}
+
+// The records a fresh instance saves, every byte of them, fingerprinted per category. The renders compare
+// two engines that read the same records and the stored-value checks read the fields the sheets name, so a
+// byte changed elsewhere (a description, a carried word, an entry behind a slider's list) shows only here.
+// A change to the tables or to how records are saved must come with new values here, made on purpose.
+TEST(PresetBanks, AFreshInstanceSavesTheFrozenRecordsOfEveryCategory) {
+    constexpr std::uint64_t kFrozen[kNumCategories] = {
+        0xE22DDB93E6A8AB98ull,  // Assorted FX
+        0x92A45B87A9A204B1ull,  // Chorus
+        0x0074FDACF3D18CBBull,  // Delay
+        0x312051957B1907B6ull,  // Envelope Follower
+        0xC26CEAE7F76D8D6Bull,  // Feedback
+        0x505095AADB68BAC3ull,  // Filter Effects
+        0xF1A071699BEAE9F7ull,  // Filter Utilities
+        0xA2EBEE1DB00C88E4ull,  // Flanger
+        0x2F31FD99A69444DEull,  // FM
+        0x9F1B76B10C928E9Dull,  // Modular Synth
+        0x2426FD1D070EE1C1ull,  // Multitap
+        0x8ADFE9A9C38D06E1ull,  // MultiVox
+        0x81B6AE1883809B29ull,  // Pan Effects
+        0xE53DAFB92F401724ull,  // Pitch Shift
+        0xC160E3AEB16E22E0ull,  // Pitch Track
+        0xA7EE6A1A1858EF08ull,  // Random
+        0x2DEB32841B5AD531ull,  // Test Tones
+        0xE01BF29C7DE704E9ull,  // Tremolo
+        0xC0160A890AAFF793ull,  // User Presets
+        0xE9CF01FDEF6FA532ull,  // Utilities
+        0x67BD821E0884A812ull,  // Vibrato
+    };
+    PluginHost host;
+    const std::vector<std::uint8_t> bank = host.getChunk(false);
+    ASSERT_EQ(bank.size(), kChunkHeaderSize + std::size_t{kNumPrograms} * kSettingsRecordSize);
+    for (int c = 0; c < kNumCategories; ++c) {
+        const presets::CategoryRow& row = presets::kCategories[c];
+        const std::uint8_t* records = bank.data() + kChunkHeaderSize + row.firstPreset * kSettingsRecordSize;
+        EXPECT_EQ(fingerprint(records, row.presetCount * kSettingsRecordSize), kFrozen[c]) << row.name;
+    }
 }
 
 // Ten seconds of a test signal through every program at its stored slider values: a different tone on
