@@ -209,17 +209,6 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     primed = 1;
 }
 
-std::int32_t AQelDsp::Advanced(std::int32_t position, unsigned long frames) const {
-    return static_cast<std::int32_t>((static_cast<std::int64_t>(position) + static_cast<std::int64_t>(frames)) %
-                                     sliceLength);
-}
-
-bool AQelDsp::Silence(float& y) {
-    if (std::fabs(y) <= kRunawayBound) return false;  // false for NaN too
-    y = 0.0f;
-    return true;
-}
-
 void AQelDsp::RestartAfter(unsigned long f, unsigned long frames, const Rate& rate) {
     ResetAfterNonFinite();
     RunAhead(f + 1, frames, rate);  // the rest of the block from the clean state

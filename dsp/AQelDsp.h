@@ -12,6 +12,7 @@
 
 #include <xmmintrin.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "dsp/DspValues.h"
@@ -405,6 +406,7 @@ private:
     // Frames from..to-1 of every module computed ahead, from the engine's present state.
     void RunAhead(unsigned long from, unsigned long to, const Rate& rate);
     float OscillatorStep(const ModulePlan& p, int c, const Rate& rate);
+    float Quantize(const ModulePlan& p, float f) const;
     float Skew(float p, float s);
     template <std::uint16_t W>
     float Wave(const ModulePlan& p, float phase, int i);
@@ -424,9 +426,16 @@ private:
     // After frame f's output had to be silenced: the reset, and the modules computed ahead again from frame f + 1.
     void RestartAfter(unsigned long f, unsigned long frames, const Rate& rate);
     // An output sample beyond the runaway bound, or not a number, becomes 0: true when it did.
-    static bool Silence(float& y);
+    static bool Silence(float& y) {
+        if (std::fabs(y) <= kRunawayBound) return false;  // false for NaN too
+        y = 0.0f;
+        return true;
+    }
     // The write position `frames` frames after `position`.
-    std::int32_t Advanced(std::int32_t position, unsigned long frames) const;
+    std::int32_t Advanced(std::int32_t position, unsigned long frames) const {
+        return static_cast<std::int32_t>((static_cast<std::int64_t>(position) + static_cast<std::int64_t>(frames)) %
+                                         sliceLength);
+    }
     void ZeroSubnormalFilterState();
     // The library's sines, remembering the last argument: channel 1 of an oscillator whose phases are equal asks
     // for the sine channel 0 has just computed.

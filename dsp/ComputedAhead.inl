@@ -44,13 +44,14 @@ void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigne
     float f = pl.frequency + 0.0f;  // what is left of the frequency modulation: +0
     currentOscFrequency = f;
     if (pl.quantize) {
-        f = qeldsp::quantizeFrequency(f, pl.frequency, r.quantizeStep[m]);
+        f = Quantize(pl, f);
         currentOscFrequency = f;
     }
+    const float advance = qeldsp::phaseAdvance(rate.phaseStep, f);
     const float skew = qeldsp::modulated(r.skewAmount[m], 0.0f);
     float phase = r.oscPhase[m][c];
     for (unsigned long n = from + 1; n < to; ++n) {
-        phase = qeldsp::advancePhase(phase, rate.phaseStep, f);
+        phase = qeldsp::advancePhase(phase, advance);
         const float p = pl.skew ? Skew(phase, skew) : phase;
         if constexpr (kLfo)
             out[n] = qeldsp::lfoTime(0.0f, r.initialPhase[m], SineOfFloat(p));

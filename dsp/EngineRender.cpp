@@ -1,8 +1,10 @@
 // The engine's render paths, compiled together: the module stages, the frame loop, the module-by-module pass and
 // the modules computed ahead are templates instantiated per source, kind and channel count, and their stages must
-// inline into each instance, so they live in one translation unit, as fragments included here. What the plan
-// stores of them (the run tables) follows.
+// inline into each instance, so they live in one translation unit, as fragments included here. The pitch tracker
+// and the read-ahead join them: seen from the loops that call them, the compiler knows what they leave untouched.
+// What the plan stores of the paths (the run tables) follows.
 #include <emmintrin.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +19,10 @@
 using qeldsp::kTwoPi;
 
 #include "dsp/ModuleStages.inl"
+#include "dsp/PitchTracker.inl"
 #include "dsp/FrameLoop.inl"
 #include "dsp/ModuleByModule.inl"
+#include "dsp/ReadAhead.inl"
 #include "dsp/ComputedAhead.inl"
 
 // ---- Run tables: the routine the plan stores for each module, chosen by its source, kind and channel count. ----

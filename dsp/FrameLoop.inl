@@ -31,8 +31,13 @@ QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, unsigne
         } else {
             for (int s = 0; s < p.sends; ++s) Send<Major>(p.send[s], i, c, sample[c], pitch[c], rate, k);
         }
-        qeldsp::busOutput(qeldsp::levelled(sample[c], p.level[c]), c, p.panCount[c], v.panMod[i], p.routed,
-                          channels > 1, *bus0, *bus1);
+        // The shape of busOutput, written out: the compiler keeps the frame's loop tighter this way.
+        const float y = qeldsp::levelled(sample[c], p.level[c]);
+        if (p.panCount[c] == 0.0f) {
+            if (p.routed[c]) *(c == 0 ? bus0 : bus1) += y;
+            continue;
+        }
+        qeldsp::panOnto(y, v.panMod[i], p.panCount[c], p.routed, channels > 1, *bus0, *bus1);
     }
     if (p.clearsPan)
         for (int c = 0; c < channels; ++c) v.panMod[2 * m + c] = 0.0f;
@@ -92,41 +97,31 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
     }
     if constexpr (Major) {
         if (LeavesTerm(s, c)) {
-            float* term = s.term[c];
-            switch (s.op) {
-            case SendOp::Amplitude:
-                term[k] = qeldsp::amplitudeTerm(a, sample);
-                return;
-            case SendOp::Ring:
-                term[k] = sample;
+            if (s.op == SendOp::Amplitude) {
+                s.term[c][k] = qeldsp::amplitudeTerm(a, sample);
+            } else if (s.op == SendOp::Ring) {
+                s.term[c][k] = sample;
                 s.termAmount[c][k] = a;
-                return;
-            case SendOp::TrackerFrequency:
-            case SendOp::TrackerFilterFrequency:
-                term[k] = a * pitch;
-                return;
-            case SendOp::TrackerTime:
+            } else if (s.op == SendOp::TrackerFrequency || s.op == SendOp::TrackerFilterFrequency) {
+                s.term[c][k] = a * pitch;
+            } else if (s.op == SendOp::TrackerTime) {
                 s.termAmount[c][k] = pitch != 0.0f ? 1.0f : 0.0f;
-                if (pitch != 0.0f) term[k] = qeldsp::trackerTimeTerm(a, rate.sr, pitch);
-                return;
-            case SendOp::AudioInput:
-            case SendOp::Pan:
-            case SendOp::Time:
-            case SendOp::Skew:
-            case SendOp::Power:
-            case SendOp::Slot0Amount:
-            case SendOp::Slot1Amount:
-                term[k] = qeldsp::sendTerm(a, sample);
-                return;
-            case SendOp::Frequency:
-            case SendOp::FilterFrequency:
-            case SendOp::FilterQ:
-                term[k] = qeldsp::scaledSendTerm(a, sample, s.scale);
-                return;
-            case SendOp::AmountOnly:  // reaches no module: it leaves no values
-                return;
+                if (pitch != 0.0f) s.term[c][k] = qeldsp::trackerTimeTerm(a, rate.sr, pitch);
+            } else if (s.path == SendPath::AddScaled) {
+                s.term[c][k] = qeldsp::scaledSendTerm(a, sample, s.scale);
+            } else {
+                s.term[c][k] = qeldsp::sendTerm(a, sample);
             }
+            return;
         }
+    }
+    if (s.path == SendPath::Add) {
+        *s.inbox[c] += qeldsp::sendTerm(a, sample);
+        return;
+    }
+    if (s.path == SendPath::AddScaled) {
+        *s.inbox[c] += qeldsp::scaledSendTerm(a, sample, s.scale);
+        return;
     }
     const int t = s.target;
     const int j = 2 * t + c;

@@ -268,12 +268,13 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
     const Incoming* after = engine.after[m];
     const int afterCount = engine.interleaving ? 0 : engine.afterCount[m];
     const int channels = engine.chunkChannels;
+    const std::int32_t length = engine.sliceLength;
     for (unsigned long k = k0; k < end; ++k) {
         for (int q = 0; q < count; ++q) engine.TakeIncoming(in[q], m, k);
         engine.RunModule<S, K, N, true>(local, from + (k - k0), k, rate, &engine.bus[0][k], &engine.bus[1][k],
                                         channels);
         for (int q = 0; q < afterCount; ++q) engine.TakeIncoming(after[q], m, k);
-        v.writePosition = qeldsp::stepWrite(v.writePosition, engine.sliceLength);
+        v.writePosition = qeldsp::stepWrite(v.writePosition, length);
     }
 }
 
@@ -355,8 +356,8 @@ QEL_INLINE void AQelDsp::PlainOutput(const ModulePlan& p, const PlainChannel& ch
 }
 
 QEL_INLINE void AQelDsp::PlainBus(const PlainChannel& ch, unsigned long k, float y, PlainSums& sums) {
-    qeldsp::busOutput(qeldsp::levelled(y, ch.level), ch.channel, ch.panCount, sums.pan, ch.routed, ch.twoBuses,
-                      ch.bus[0][k], ch.bus[1][k]);
+    qeldsp::busOutput(qeldsp::levelled(y, ch.level), ch.routed[ch.channel], ch.bus[ch.channel] + k, ch.panCount, &sums.pan,
+                      ch.routed, ch.twoBuses, ch.bus[0] + k, ch.bus[1] + k);
     if (ch.panCount != 0.0f) sums.pan = 0.0f;
 }
 

@@ -34,7 +34,12 @@ double AQelDsp::SineOfFloat(float x) {
     return doubleSineValue;
 }
 
-QEL_INLINE float AQelDsp::Skew(float p, float s) {
+float AQelDsp::Quantize(const ModulePlan& pl, float f) const {
+    return qeldsp::quantizeFrequency(f, pl.frequency, settings->quantizeStep[pl.module]);
+}
+
+// Out of line, as the quantizer: rare, and heavy enough to crowd the frame's routine if inlined into it.
+float AQelDsp::Skew(float p, float s) {
     return qeldsp::skewPhase(p, s, [this](float x) { return SineOfFloat(x); });
 }
 
@@ -76,11 +81,11 @@ QEL_INLINE float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate
     }
     currentOscFrequency = f;
     if (pl.quantize) {
-        f = qeldsp::quantizeFrequency(f, pl.frequency, r.quantizeStep[m]);
+        f = Quantize(pl, f);
         currentOscFrequency = f;
     }
 
-    const float phase = qeldsp::advancePhase(r.oscPhase[m][c], rate.phaseStep, f);
+    const float phase = qeldsp::advancePhase(r.oscPhase[m][c], qeldsp::phaseAdvance(rate.phaseStep, f));
     r.oscPhase[m][c] = phase;
     float p = phase;
 

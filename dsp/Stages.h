@@ -55,8 +55,8 @@ QEL_INLINE void sendTerms(float* term, float a, bool scaled, float scale, const 
 // Amplitude modulation: the sample mapped from -1..1 onto a gain of 0..1 (at full amount).
 QEL_INLINE float amplitudeTerm(float a, float x) { return a * x * 0.5f + 0.5f; }
 // A module's gain on a frame: the first gain sent sets it, each further one multiplies it.
-QEL_INLINE float amplitudeGain(bool first, float g, float gain) { return first ? g : g * gain; }
-QEL_INLINE float ringGain(bool first, float a, float x, float gain) { return first ? a * x : a * (x * gain); }
+QEL_INLINE float amplitudeGain(bool first, float g, const float& gain) { return first ? g : g * gain; }
+QEL_INLINE float ringGain(bool first, float a, float x, const float& gain) { return first ? a * x : a * (x * gain); }
 
 // A pitch tracker's time send: the period of the pitch, in samples, times the amount (none while the pitch is 0).
 QEL_INLINE float trackerTimeTerm(float a, float sampleRate, float pitch) { return a * sampleRate / pitch; }
@@ -91,15 +91,15 @@ QEL_INLINE void panOnto(float y, float sum, float count, const bool* routed, boo
     if (twoBuses && routed[1]) bus1 += y * pan;
 }
 
-// A channel's output sample y onto the buses: onto its own bus where it is routed there, or, when it takes pan
+// A channel's output sample y onto the buses: onto its own bus (`own`, where `routedOwn`), or, when it takes pan
 // sends (panCount of them, summing to panSum), panned across the buses it is routed to.
-QEL_INLINE void busOutput(float y, int c, float panCount, float panSum, const bool* routed, bool twoBuses, float& bus0,
-                          float& bus1) {
+QEL_INLINE void busOutput(float y, bool routedOwn, float* own, float panCount, const float* panSum, const bool* routed,
+                          bool twoBuses, float* bus0, float* bus1) {
     if (panCount == 0.0f) {
-        if (routed[c]) (c == 0 ? bus0 : bus1) += y;
+        if (routedOwn) *own += y;
         return;
     }
-    panOnto(y, panSum, panCount, routed, twoBuses, bus0, bus1);
+    panOnto(y, *panSum, panCount, routed, twoBuses, *bus0, *bus1);
 }
 
 // An unpanned channel's output over frames from..to-1 of a chunk onto its bus.
@@ -115,8 +115,10 @@ inline constexpr float kThreeHalfPi = 4.712389f;
 inline constexpr float kTwoOverPi = 0.63661975f;
 inline constexpr float kOneOverPi = 0.31830987f;
 
-// The phase one frame on at frequency f (phaseStep: 2 pi over the sample rate), in [0, 2 pi).
-QEL_INLINE float advancePhase(float phase, float phaseStep, float f) { return wrapPhaseUp(phase + phaseStep * f); }
+// The phase advance of one frame at frequency f (phaseStep: 2 pi over the sample rate).
+QEL_INLINE float phaseAdvance(float phaseStep, float f) { return phaseStep * f; }
+// The phase one frame on, in [0, 2 pi).
+QEL_INLINE float advancePhase(float phase, float advance) { return wrapPhaseUp(phase + advance); }
 
 // Snaps f to base x 2^(k x step / 12), the equal-step scale anchored at the record's frequency.
 inline float quantizeFrequency(float f, float recordFrequency, float step) {

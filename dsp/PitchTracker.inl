@@ -1,12 +1,7 @@
-// The pitch tracker: it writes its input into its delay slice and, every `trackerInterval` frames, measures the
+// Included by EngineRender.cpp only. The pitch tracker: it writes its input into its delay slice and, every `trackerInterval` frames, measures the
 // period by the average magnitude difference (AMDF) over the last window, smooths the lag through two medians and
 // a weighted mean, and puts out the pitch (scaled to the output range); on an oscillator it takes the frequency the
 // frame's last oscillator left instead of measuring.
-#include <cmath>
-#include <cstdint>
-
-#include "dsp/AQelDsp.h"
-
 namespace {
 
 constexpr float kNoSearchValue = 2147483648.0f;  // 2^31, above every difference sum
