@@ -181,7 +181,9 @@ void AQel::CheckMaxFrameSize() {
 }
 
 void AQel::processReplacing(float** inputs, float** outputs, std::int32_t frames) {
-    if (!inputs || !outputs || frames <= 0) return;
+    // A call with no frames still applies pending slider moves and prepares the engine's next block (a reset
+    // request served, the pitch tracker primed); it touches no buffer, and hosts may pass null ones with it.
+    if (frames < 0 || (frames > 0 && (!inputs || !outputs))) return;
     if (lockUsable() && pthread_mutex_trylock(&processingLock->mutex) == 0) {
         UpdateParameters();
         // The engine renders a block longer than its buffers as several shorter ones.
@@ -190,7 +192,7 @@ void AQel::processReplacing(float** inputs, float** outputs, std::int32_t frames
         pthread_mutex_unlock(&processingLock->mutex);
         return;
     }
-    if (inputs == outputs) return;
+    if (frames == 0 || inputs == outputs) return;
     for (int c = 0; c < 2; ++c)
         if (inputs[c] != outputs[c])
             std::memmove(outputs[c], inputs[c], static_cast<std::size_t>(frames) * sizeof(float));

@@ -59,13 +59,19 @@ double calcLatency(const ourSettingsRecord& r) {
             if (own < best) best = own;
             continue;
         }
+        // A module that reaches no output through a link is no path at all. Its own time is not added to the
+        // no-path value: a negative time would pull the sum just below that value and pass it off as a path.
         double further = kNoPath;
+        bool linked = false;
         for (int k = 0; k < kNumSlots; ++k) {
             const int t = audioLinkTarget(r, m, k);
             double next;
-            if (t >= 0 && reachesOutput(r, t) && moduleLatency(r, t, &next) && next < further) further = next;
+            if (t >= 0 && reachesOutput(r, t) && moduleLatency(r, t, &next) && next < further) {
+                further = next;
+                linked = true;
+            }
         }
-        if (own + further < best) best = own + further;
+        if (linked && own + further < best) best = own + further;
     }
     return best == kNoPath ? 0.0 : best;
 }

@@ -73,11 +73,9 @@ void AQelDsp::ClearBuffers() {
 void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames, float sampleRate,
                               bool replace) {
     if (settings == nullptr || values == nullptr || delayMemory == nullptr || pitchScratch == nullptr) return;
-    if (inputs == nullptr || outputs == nullptr || channels < 1) return;
+    if (channels < 1) return;
     // The running state holds two channels.
     const int nch = static_cast<int>(std::min<long>(channels, kNumChannels));
-    for (int c = 0; c < nch; ++c)
-        if (inputs[c] == nullptr || outputs[c] == nullptr) return;
 
     Rate rate{};
     // A rate that is not finite or not positive counts as 44100; an absurdly high one is bounded so that every
@@ -86,6 +84,20 @@ void AQelDsp::DoDSPProcessing(float** inputs, float** outputs, long channels, un
     rate.invSr = 1.0f / rate.sr;
     rate.twoOverSr = rate.invSr + rate.invSr;
     rate.phaseStep = rate.invSr * kTwoPi;
+
+    if (frames == 0) {
+        // An empty call still prepares a block: a pending reset request is served and the engine ends primed.
+        // It reads and writes no sample, so the host's buffers (which may be null then) are never looked at;
+        // the block preparation is handed an address that its copies of 0 samples may name instead.
+        if (bufferSize < 1) return;
+        float nothing = 0.0f;
+        float* none[kNumChannels] = {&nothing, &nothing};
+        RenderBlock(none, none, nch, 0, rate, replace);
+        return;
+    }
+    if (inputs == nullptr || outputs == nullptr) return;
+    for (int c = 0; c < nch; ++c)
+        if (inputs[c] == nullptr || outputs[c] == nullptr) return;
 
     if (bufferSize < 1) {
         // No module buffers: nothing can be rendered; the outputs get silence rather than stale memory.
@@ -181,6 +193,10 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
 
     PrecomputeNumMods(channels);
     BlockProcessSomeOscs(frames, channels, inputs, rate.sr);
+    if (frames == 0) {
+        primed = 1;
+        return;
+    }
     BuildPlan(channels);
     DrawNoise(frames);
     PlanAhead();

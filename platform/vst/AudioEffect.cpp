@@ -43,7 +43,9 @@ float getParameterEntry(AEffect* e, std::int32_t index) {
 template <typename Sample>
 void replacingEntry(AEffect* e, Sample** inputs, Sample** outputs, std::int32_t frames) {
     AudioEffect* effect = effectOf(e);
-    if (!effect || !inputs || !outputs || frames <= 0) return;
+    // A call with no frames reaches the effect too, which may prepare its next block then; hosts may pass null
+    // buffers with it, and the effect touches none.
+    if (!effect || frames < 0 || (frames > 0 && (!inputs || !outputs))) return;
     try {
         if constexpr (std::is_same_v<Sample, float>)
             effect->processReplacing(inputs, outputs, frames);

@@ -46,6 +46,45 @@ TEST(LatencyAndTailThroughTheHost, ReportedAfterEveryRestoreAndSwitch) {
              addModule(r, 0, sourceLeftInput, kindDelay, 4410.0f);
          },
          0, 66150},
+        // A module that reaches no output is no path, whatever its own time: a negative time must not turn the
+        // "no path" value into a latency (it used to saturate to 2147483647 samples).
+        {"unrouted input delay of positive time",
+         [](ourSettingsRecord* r) {
+             addModule(r, 0, sourceLeftInput, kindDelay, 4410.0f);
+             unroute(r, 0);
+         },
+         0, 66150},
+        {"unrouted input delay of negative time",
+         [](ourSettingsRecord* r) {
+             addModule(r, 0, sourceLeftInput, kindDelay, -4410.0f);
+             unroute(r, 0);
+         },
+         0, 66150},
+        {"unrouted input delay stored at a negative rate",
+         [](ourSettingsRecord* r) {
+             r->sampleRate = -44100;
+             addModule(r, 0, sourceLeftInput, kindDelay, 4410.0f);
+             unroute(r, 0);
+         },
+         0, 66150},
+        {"unrouted input delay of negative time feeding a module that reaches no output",
+         [](ourSettingsRecord* r) {
+             addModule(r, 0, sourceLeftInput, kindDelay, -4410.0f);
+             unroute(r, 0);
+             addModule(r, 1, sourceNone, kindDelay, 88200.0f);
+             unroute(r, 1);
+             addAudioLink(r, 0, 0, 1);
+         },
+         0, 105839},  // tail: (1.9 s in single precision + 0.5 s) x 44100, truncated
+        // Through a link that does reach an output the times add up as on any path.
+        {"unrouted input delay of negative time feeding a routed delay",
+         [](ourSettingsRecord* r) {
+             addModule(r, 0, sourceLeftInput, kindDelay, -4410.0f);
+             unroute(r, 0);
+             addModule(r, 1, sourceNone, kindDelay, 8820.0f);
+             addAudioLink(r, 0, 0, 1);
+         },
+         4410, 66150},
     };
     PluginHost host;
     host.setSampleRate(44100.0f);

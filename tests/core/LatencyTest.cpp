@@ -68,6 +68,12 @@ TEST(LatencyAndTail, CraftedGraphs) {
              addAudioLink(r, 0, 0, 1);
          },
          static_cast<double>(4410.0f / kRate) + static_cast<double>(2205.0f / kRate), 1.5},
+        {"an unrouted input delay of negative time is no path",
+         [](ourSettingsRecord* r) {
+             addModule(r, 0, sourceLeftInput, kindDelay, -4410.0f);
+             unroute(r, 0);
+         },
+         0.0, 1.5},
         {"a chain of three is no path",
          [](ourSettingsRecord* r) {
              addModule(r, 0, sourceLeftInput, kindNone);
