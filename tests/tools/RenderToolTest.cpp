@@ -536,3 +536,41 @@ TEST(RenderTool, AnOutputHasThePermissionsAUserExpects) {
         EXPECT_EQ(folder.names().size(), c.throughLink ? 2u : 1u);
     }
 }
+
+// A mono input feeds both of the plug-in's inputs; of more channels the first two go through it, and the tool
+// says which (and that the rest are left out). Either way the output is what a stereo file of those two gives.
+TEST(RenderTool, RendersTheFirstTwoChannelsAndSaysSo) {
+    const Folder folder("channels");
+    const struct Case {
+        int channels;
+        const char* note;  // nullptr: nothing said
+    } cases[] = {
+        {1, nullptr},
+        {2, nullptr},
+        {3, "the input has 3 channels; channels 1 and 2 go through the plug-in, channel 3 is left out\n"},
+        {6, "the input has 6 channels; channels 1 and 2 go through the plug-in, channels 3 to 6 are left out\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channels);
+        const std::string in = folder / "in.wav", stereo = folder / "stereo.wav";
+        const std::string out = folder / "out.wav", expected = folder / "expected.wav";
+        writeChannels(in, c.channels, 1.0);
+        // The stereo file those channels make: the first two, or the one channel twice.
+        qelrender::Audio two;
+        two.sampleRate = 44100.0f;
+        for (std::size_t i = 0; i < 44100; ++i) {
+            two.left.push_back(static_cast<float>(0.3 * std::sin(0.01 * static_cast<double>(i))));
+            two.right.push_back(
+                static_cast<float>(0.3 * std::sin(0.01 * (c.channels > 1 ? 2 : 1) * static_cast<double>(i))));
+        }
+        qelrender::writeWav(stereo, two);
+        const ToolRun r = run({"--program", "23", "-i", in, "-o", out});
+        ASSERT_EQ(r.status, 0) << r.err;
+        if (c.note)
+            EXPECT_NE(r.err.find(std::string("qelvane-render: ") + c.note), std::string::npos) << r.err;
+        else
+            EXPECT_EQ(r.err, "");
+        ASSERT_EQ(run({"--program", "23", "-i", stereo, "-o", expected}).status, 0);
+        EXPECT_TRUE(slurp(out) == slurp(expected));
+    }
+}

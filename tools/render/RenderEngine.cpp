@@ -256,7 +256,6 @@ public:
 
 private:
     SNDFILE* file_ = nullptr;
-    std::size_t channels_ = 1;
     std::vector<float> interleaved_;
 };
 

@@ -43,6 +43,8 @@ class AudioReader {
 public:
     virtual ~AudioReader() = default;
     float sampleRate() const { return sampleRate_; }
+    // The channels of the source, of which at most the first two are read.
+    std::size_t channels() const { return channels_; }
     // Fills up to frames frames of left and right; returns how many it filled, 0 at the end.
     virtual std::size_t read(float* left, float* right, std::size_t frames) = 0;
 
@@ -52,6 +54,7 @@ public:
 
 protected:
     float sampleRate_ = 44100.0f;
+    std::size_t channels_ = 2;
 };
 
 // Audio written block by block in the format the file name's extension names, as libsndfile knows it: 32-bit

@@ -213,6 +213,14 @@ int main(int argc, char** argv) {
                               : qelrender::AudioReader::open(inputPath);
         if (rate && !inputPath.empty() && *rate != input->sampleRate())
             std::fprintf(stderr, "qelvane-render: rendering at %g Hz; the input is not resampled\n", *rate);
+        if (const std::size_t channels = input->channels(); channels > 2) {
+            const std::string rest =
+                channels == 3 ? "channel 3 is" : "channels 3 to " + std::to_string(channels) + " are";
+            std::fprintf(stderr,
+                         "qelvane-render: the input has %zu channels; channels 1 and 2 go through the plug-in, %s "
+                         "left out\n",
+                         channels, rest.c_str());
+        }
         options.sampleRate = rate.value_or(input->sampleRate());
         effect.prepare(options);
         if (seed && !effect.seedNoise(*seed)) throw std::runtime_error("the plug-in takes no noise seed");
