@@ -1,8 +1,11 @@
 #include "tools/render/RenderEngine.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sndfile.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace qelrender {
@@ -158,7 +162,9 @@ bool Plugin::seedNoise(std::uint64_t seed) {
     return dispatch(effVendorSpecific, kVendorSeedNoise, static_cast<std::intptr_t>(seed)) == 1;
 }
 
-StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail) {
+StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail,
+                            const volatile std::sig_atomic_t* stop) {
+    const auto stopped = [stop] { return stop != nullptr && *stop != 0; };
     const std::size_t step = blockSize > 0 ? static_cast<std::size_t>(blockSize) : 512;
     // The files are read and written a whole number of blocks at a time, some 16384 frames: a system call per
     // block would cost more than the rendering of most programs. The plug-in still sees blocks of `step`.
@@ -179,10 +185,14 @@ StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_
     };
 
     StreamResult result;
-    for (std::size_t got; (got = input.read(inLeft.data(), inRight.data(), chunk)) > 0;) {
+    for (std::size_t got; !stopped() && (got = input.read(inLeft.data(), inRight.data(), chunk)) > 0;) {
         for (std::size_t at = 0; at < got; at += step)
             process(inLeft.data() + at, inRight.data() + at, std::min(step, got - at));
         result.inputFrames += got;
+    }
+    if (stopped()) {
+        result.stopped = true;
+        return result;
     }
     if (!tail.render) {
         flush();
@@ -195,7 +205,7 @@ StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_
     const double rate = static_cast<double>(input.sampleRate());
     const std::intptr_t reported = dispatch(effGetTailSize);
     if (reported > 1) {  // 1 says: no tail at all
-        for (std::size_t left = static_cast<std::size_t>(reported); left > 0;) {
+        for (std::size_t left = static_cast<std::size_t>(reported); left > 0 && !stopped();) {
             const std::size_t n = std::min(step, left);
             process(inLeft.data(), inRight.data(), n);
             left -= n;
@@ -206,7 +216,7 @@ StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_
         const auto limit = static_cast<std::size_t>(tail.maxEndlessSeconds * rate);
         const auto quietNeeded = static_cast<std::size_t>(rate);
         std::size_t quiet = 0;
-        while (result.tailFrames < limit && quiet < quietNeeded) {
+        while (result.tailFrames < limit && quiet < quietNeeded && !stopped()) {
             const std::size_t n = std::min(step, limit - result.tailFrames);
             process(inLeft.data(), inRight.data(), n);
             result.tailFrames += n;
@@ -216,7 +226,8 @@ StreamResult Plugin::stream(AudioReader& input, AudioWriter& output, std::int32_
                 quiet = std::fabs(l[i]) < 1e-6f && std::fabs(r[i]) < 1e-6f ? quiet + 1 : 0;
         }
     }
-    flush();
+    result.stopped = stopped();
+    if (!result.stopped) flush();
     return result;
 }
 
@@ -245,7 +256,6 @@ public:
 
 private:
     SNDFILE* file_ = nullptr;
-    std::size_t channels_ = 1;
     std::vector<float> interleaved_;
 };
 
@@ -271,7 +281,10 @@ private:
 // later offset two bytes on, so that libsndfile sees the file it wrote and readers see a complete header.
 class WavWithExtensionSize {
 public:
-    explicit WavWithExtensionSize(const std::string& path) : file_(std::fopen(path.c_str(), "w+b")) {
+    // Writes through a stream of its own on fd, which stays open for its owner.
+    explicit WavWithExtensionSize(int fd) {
+        const int own = ::dup(fd);
+        if (own >= 0 && !(file_ = ::fdopen(own, "w+b"))) ::close(own);
         if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 17);
     }
     ~WavWithExtensionSize() {
@@ -389,6 +402,12 @@ int formatForName(const std::string& path, int channels, int rate, std::string& 
         const bool aiff = known == ".aiff" && ext == ".aif";
         const bool ogg = known == ".oga" && ext == ".ogg";
         if (known != ext && !aiff && !ogg) continue;
+        // libsndfile writes Sound Designer II as two files (the second "._NAME" beside it), which could not take
+        // the output's place together.
+        if ((major.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_SD2)
+            throw std::runtime_error("cannot write " + path +
+                                     ": Sound Designer II is written as two files, which cannot replace an output "
+                                     "safely (try .wav, .flac, .aiff or .ogg)");
         for (const int subtype : {SF_FORMAT_FLOAT, SF_FORMAT_PCM_24, SF_FORMAT_PCM_16, SF_FORMAT_VORBIS}) {
             SF_INFO info{};
             info.channels = channels;
@@ -414,20 +433,77 @@ std::unique_ptr<AudioReader> AudioReader::fromMemory(Audio audio) {
     return std::make_unique<MemoryReader>(std::move(audio));
 }
 
+namespace {
+
+// Eight letters and digits at random: names of other renders in the same folder rarely collide, and a
+// collision only means another try.
+std::string randomName() {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device source;
+    std::string name;
+    for (int i = 0; i < 8; ++i) name += kLetters[source() % (sizeof kLetters - 1)];
+    return name;
+}
+
+// The file a name leads to, following symbolic links (one that leads nowhere gives the name it leads to).
+std::filesystem::path linkTarget(const std::string& path) {
+    std::filesystem::path target = path;
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
+         ++hops) {
+        const std::filesystem::path link = std::filesystem::read_symlink(target, error);
+        if (error) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+}  // namespace
+
+AudioWriter::Temporary::~Temporary() {
+    if (fd >= 0) ::close(fd);
+    if (!path.empty()) ::unlink(path.c_str());
+}
+
 AudioWriter::AudioWriter(const std::string& path, float sampleRate) : path_(path) {
     SF_INFO info{};
     info.samplerate = static_cast<int>(std::lround(sampleRate));
     info.channels = 2;
     info.format = formatForName(path, info.channels, info.samplerate, formatName_);
+
+    const std::filesystem::path target = linkTarget(path);
+    target_ = target.string();
+    struct stat existing {};
+    const bool replacing = ::stat(target_.c_str(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode)) throw std::runtime_error("cannot write " + path + ": not a file");
+    // A file its owner has made read-only is not replaced, as it would not be overwritten.
+    if (replacing && ::access(target_.c_str(), W_OK) != 0)
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    // In the same folder, so that the rename stays on one file system; the name is cut where a long one would
+    // exceed the file system's limit.
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string base = ".";
+    base.append(target.filename().string(), 0, 200);
+    base += ".qelvane-";
+    for (int attempt = 0; temporary_.fd < 0; ++attempt) {
+        const std::string candidate = (folder / (base + randomName())).string();
+        temporary_.fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (temporary_.fd >= 0)
+            temporary_.path = candidate;
+        else if (errno != EEXIST || attempt == 100)
+            throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
+    }
+    if (replacing) ::fchmod(temporary_.fd, existing.st_mode & 0777);
+
     SNDFILE* file = nullptr;
     if (info.format == (SF_FORMAT_WAV | SF_FORMAT_FLOAT)) {
-        auto wav = std::make_shared<WavWithExtensionSize>(path);
+        auto wav = std::make_shared<WavWithExtensionSize>(temporary_.fd);
         if (!wav->ok()) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
         SF_VIRTUAL_IO io = WavWithExtensionSize::callbacks();
         file = sf_open_virtual(&io, SFM_WRITE, &info, wav.get());
         wav_ = wav;
     } else {
-        file = sf_open(path.c_str(), SFM_WRITE, &info);
+        file = sf_open_fd(temporary_.fd, SFM_WRITE, &info, SF_FALSE);
     }
     if (!file) throw std::runtime_error("cannot write " + path + ": " + sf_strerror(nullptr));
     // The peak chunk carries the time of writing: without it, the same render gives the same file.
@@ -452,13 +528,40 @@ void AudioWriter::write(const float* left, const float* right, std::size_t frame
     if (written != static_cast<sf_count_t>(frames)) throw std::runtime_error("short write to " + path_);
 }
 
-void AudioWriter::close() {
-    if (!file_) return;
-    const int status = sf_close(static_cast<SNDFILE*>(file_));
+void AudioWriter::finish() {
+    if (finished_) return;
+    const int status = file_ ? sf_close(static_cast<SNDFILE*>(file_)) : 0;
     file_ = nullptr;
     if (status != 0) throw std::runtime_error("cannot finish " + path_ + ": " + sf_error_number(status));
     if (wav_ && !static_cast<WavWithExtensionSize*>(wav_.get())->close())
         throw std::runtime_error("cannot finish " + path_ + ": " + std::strerror(errno));
+    // On disk before it takes the name: a crash after the rename must not leave a name with no audio behind it.
+    if (::fsync(temporary_.fd) != 0) throw std::runtime_error("cannot finish " + path_ + ": " + std::strerror(errno));
+    const int fd = temporary_.fd;
+    temporary_.fd = -1;
+    if (::close(fd) != 0) throw std::runtime_error("cannot finish " + path_ + ": " + std::strerror(errno));
+    finished_ = true;
+}
+
+void AudioWriter::commit() {
+    if (!finished_) throw std::logic_error("commit() before finish()");
+    if (temporary_.path.empty()) return;
+    if (std::rename(temporary_.path.c_str(), target_.c_str()) != 0)
+        throw std::runtime_error("cannot replace " + path_ + ": " + std::strerror(errno));
+    temporary_.path.clear();
+    // The rename itself reaches the disk with the folder.
+    const std::string folder = std::filesystem::path(target_).has_parent_path()
+                                   ? std::filesystem::path(target_).parent_path().string()
+                                   : std::string(".");
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void AudioWriter::close() {
+    finish();
+    commit();
 }
 
 Audio testSignal(float sampleRate) {

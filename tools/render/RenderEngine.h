@@ -2,6 +2,7 @@
 // through a program. Used by the command-line tool and by the benchmarks.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -42,6 +43,8 @@ class AudioReader {
 public:
     virtual ~AudioReader() = default;
     float sampleRate() const { return sampleRate_; }
+    // The channels of the source, of which at most the first two are read.
+    std::size_t channels() const { return channels_; }
     // Fills up to frames frames of left and right; returns how many it filled, 0 at the end.
     virtual std::size_t read(float* left, float* right, std::size_t frames) = 0;
 
@@ -51,29 +54,56 @@ public:
 
 protected:
     float sampleRate_ = 44100.0f;
+    std::size_t channels_ = 2;
 };
 
 // Audio written block by block in the format the file name's extension names, as libsndfile knows it: 32-bit
 // float where the format has it, else the widest integer samples it takes (24-bit FLAC, for one).
+// Nothing is written at the file's name until the end: the audio goes to a new hidden file in the same folder
+// (".NAME.qelvane-XXXXXXXX"), which commit() renames over the name once it is complete and on disk. A writer
+// destroyed before that removes its file, so whatever stood at the name is left as it was. Where the name is a
+// symbolic link, the file it leads to is the one replaced. A new file gets the permissions any new file gets
+// (0666 less the umask); a replaced one keeps those it had.
 class AudioWriter {
 public:
-    // Throws std::runtime_error for an extension libsndfile knows no format for, or a file it cannot create.
+    // Throws std::runtime_error for an extension libsndfile knows no format for, a name that holds something
+    // other than a file or a file this user may not write, or a folder where no file can be created.
     AudioWriter(const std::string& path, float sampleRate);
     ~AudioWriter();
     AudioWriter(const AudioWriter&) = delete;
     AudioWriter& operator=(const AudioWriter&) = delete;
     void write(const float* left, const float* right, std::size_t frames);
-    // Finishes the file (headers, sizes); throws when it cannot.
+    // Completes the file (headers, sizes) and flushes it to disk, still under its temporary name; throws when
+    // it cannot.
+    void finish();
+    // Puts the finished file in the place of the name; throws when it cannot (the temporary file is removed).
+    void commit();
+    // finish(), then commit().
     void close();
     // What the file holds, e.g. "WAV (Microsoft), 32 bit float".
     const std::string& formatName() const { return formatName_; }
+    // Where the audio is written until commit().
+    const std::string& temporaryPath() const { return temporary_.path; }
 
 private:
+    // The file beside the output: closed and removed when it has not been renamed over the output.
+    struct Temporary {
+        int fd = -1;
+        std::string path;
+        Temporary() = default;
+        Temporary(const Temporary&) = delete;
+        Temporary& operator=(const Temporary&) = delete;
+        ~Temporary();
+    };
+
+    Temporary temporary_;
+    std::string target_;  // the file the output name leads to, replaced by commit()
     void* file_ = nullptr;
-    std::shared_ptr<void> wav_;  // the file behind a float WAV, kept open until the end
+    std::shared_ptr<void> wav_;  // the stream behind a float WAV, kept open until the end
     std::vector<float> interleaved_;
     std::string path_;
     std::string formatName_;
+    bool finished_ = false;
 };
 
 // What follows the input: nothing, or the tail the plug-in reports. A plug-in that reports no finite tail
@@ -87,6 +117,7 @@ struct TailOptions {
 struct StreamResult {
     std::size_t inputFrames = 0;
     std::size_t tailFrames = 0;
+    bool stopped = false;  // the stop flag was raised before the end; the output is incomplete
 };
 
 class Plugin {
@@ -112,8 +143,10 @@ public:
     // Renders in blocks of blockSize frames; the output has the input's length and rate.
     Audio render(const Audio& input, std::int32_t blockSize);
     // Renders the reader through the writer in blocks of blockSize frames, then the tail (silence in); memory
-    // is bounded by the few blocks read and written at a time, not by the file.
-    StreamResult stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail);
+    // is bounded by the few blocks read and written at a time, not by the file. When *stop becomes non-zero
+    // (a signal handler sets it), it returns after the block at hand, with stopped set.
+    StreamResult stream(AudioReader& input, AudioWriter& output, std::int32_t blockSize, const TailOptions& tail,
+                        const volatile std::sig_atomic_t* stop = nullptr);
     // Seeds the plug-in's noise source (its vendor call), so that a render that uses noise can be repeated.
     bool seedNoise(std::uint64_t seed);
 

@@ -1,8 +1,16 @@
 // qelvane-render: hear Qelvane without a workstation. Loads the plug-in as a host does and renders an audio
 // file (or a built-in test signal) through one of its programs, block by block, followed by the tail the
-// plug-in reports.
+// plug-in reports. It never harms a user's files: it refuses an output that is one of the files it reads, and
+// what it renders takes the output's name only once the render is complete (see AudioWriter).
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +36,8 @@ void usage(FILE* out) {
                  "  -b, --block N          block size in frames (default 512)\n"
                  "  -i, --input FILE       input audio; without it a built-in 2.5 s test signal\n"
                  "  -o, --output FILE      output file; its extension names the format: .wav (32-bit float),\n"
-                 "                         .flac (24-bit), .aiff, .ogg, ... (default qelvane-out.wav)\n"
+                 "                         .flac (24-bit), .aiff, .ogg, ... (default qelvane-out.wav); replaced\n"
+                 "                         only once the render is complete, and never the input\n"
                  "      --no-tail          stop with the input; by default the tail the plug-in reports follows\n"
                  "                         it (silence in), at most 10 s where it reports none that ends\n"
                  "      --seed N           seed the noise source, so that a render that uses noise repeats\n"
@@ -46,6 +55,54 @@ bool parseNumber(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
     return end != text && *end == 0;
+}
+
+// Whether two names lead to the same file (through links, or spelt differently); false when either is missing.
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// SIGINT, SIGTERM and SIGHUP stop a render: the first only raises this flag (the signal's number), which the
+// render loop reads between blocks; the tool then removes its unfinished file and exits with 128 + the number.
+// A second one, should the first not be heeded (a read that waits on a stalled pipe), removes the unfinished
+// file itself and exits at once.
+volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gTemporaryKnown = 0;
+char gTemporaryPath[PATH_MAX];
+
+void onStopSignal(int signal) {
+    if (gStopSignal != 0) {
+        if (gTemporaryKnown) ::unlink(gTemporaryPath);
+        ::_exit(128 + signal);
+    }
+    gStopSignal = signal;
+}
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        // A signal ignored by whoever started the tool (nohup, a job in the background) stays ignored.
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// Tells the signal handler which file to remove; an empty path tells it there is none.
+void setTemporaryPath(const std::string& path) {
+    gTemporaryKnown = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (path.empty() || path.size() >= sizeof gTemporaryPath) return;
+    std::memcpy(gTemporaryPath, path.c_str(), path.size() + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    gTemporaryKnown = 1;
 }
 
 }  // namespace
@@ -120,6 +177,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Checked before anything is opened for writing: the output would replace a file still to be read.
+    if (!list) {
+        if (!inputPath.empty() && sameFile(inputPath, outputPath))
+            fail("the output " + outputPath + " is the input " + inputPath + "; give the output another name");
+        if (!chunkPath.empty() && sameFile(chunkPath, outputPath))
+            fail("the output " + outputPath + " is the chunk file " + chunkPath + "; give the output another name");
+    }
+
     try {
         qelrender::Plugin effect(plugin);
         if (list) {
@@ -133,13 +198,14 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
+        // Errors from here on are thrown, not exits: an unfinished output is removed as the stack unwinds.
         if (!programArg.empty()) {
             options.program = effect.findProgram(programArg);
-            if (!options.program) fail("no program " + programArg + " (see --list)");
+            if (!options.program) throw std::runtime_error("no program " + programArg + " (see --list)");
         }
         if (!chunkPath.empty()) {
             options.chunk = qelrender::readFile(chunkPath);
-            if (options.chunk.empty()) fail("the chunk file " + chunkPath + " is empty");
+            if (options.chunk.empty()) throw std::runtime_error("the chunk file " + chunkPath + " is empty");
             options.chunkIsProgram = options.chunk.size() == kProgramChunkSize;
         }
         std::unique_ptr<qelrender::AudioReader> input =
@@ -147,17 +213,38 @@ int main(int argc, char** argv) {
                               : qelrender::AudioReader::open(inputPath);
         if (rate && !inputPath.empty() && *rate != input->sampleRate())
             std::fprintf(stderr, "qelvane-render: rendering at %g Hz; the input is not resampled\n", *rate);
+        if (const std::size_t channels = input->channels(); channels > 2) {
+            const std::string rest =
+                channels == 3 ? "channel 3 is" : "channels 3 to " + std::to_string(channels) + " are";
+            std::fprintf(stderr,
+                         "qelvane-render: the input has %zu channels; channels 1 and 2 go through the plug-in, %s "
+                         "left out\n",
+                         channels, rest.c_str());
+        }
         options.sampleRate = rate.value_or(input->sampleRate());
         effect.prepare(options);
-        qelrender::AudioWriter output(outputPath, options.sampleRate);
-        if (seed && !effect.seedNoise(*seed)) fail("the plug-in takes no noise seed");
-        const qelrender::StreamResult result = effect.stream(*input, output, options.blockSize, tail);
-        output.close();
-        std::printf("wrote %s (%s): %zu frames at %g Hz, %zu of them tail\n", outputPath.c_str(),
-                    output.formatName().c_str(), result.inputFrames + result.tailFrames,
-                    static_cast<double>(options.sampleRate), result.tailFrames);
+        if (seed && !effect.seedNoise(*seed)) throw std::runtime_error("the plug-in takes no noise seed");
+        catchStopSignals();
+        {
+            qelrender::AudioWriter output(outputPath, options.sampleRate);
+            setTemporaryPath(output.temporaryPath());
+            const qelrender::StreamResult result = effect.stream(*input, output, options.blockSize, tail, &gStopSignal);
+            if (!result.stopped) output.finish();
+            // A stop that comes while the file is flushed to disk still counts; once renamed, the render is done.
+            if (!result.stopped && gStopSignal == 0) {
+                output.commit();
+                setTemporaryPath({});
+                std::printf("wrote %s (%s): %zu frames at %g Hz, %zu of them tail\n", outputPath.c_str(),
+                            output.formatName().c_str(), result.inputFrames + result.tailFrames,
+                            static_cast<double>(options.sampleRate), result.tailFrames);
+                return 0;
+            }
+        }
+        setTemporaryPath({});
+        std::fprintf(stderr, "qelvane-render: stopped; nothing written to %s\n", outputPath.c_str());
+        return 128 + gStopSignal;
     } catch (const std::exception& e) {
+        setTemporaryPath({});
         fail(e.what());
     }
-    return 0;
 }
