@@ -123,23 +123,10 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
         *s.inbox[c] += qeldsp::scaledSendTerm(a, sample, s.scale);
         return;
     }
+    // The plan gives every other type a path to its target's sum: they returned above.
     const int t = s.target;
     const int j = 2 * t + c;
     switch (s.op) {
-    case SendOp::AudioInput:
-    case SendOp::Pan:
-    case SendOp::Time:
-    case SendOp::Skew:
-    case SendOp::Power:
-    case SendOp::Slot0Amount:
-    case SendOp::Slot1Amount:
-        *s.inbox[c] += qeldsp::sendTerm(a, sample);  // the sum the plan resolved for it
-        return;
-    case SendOp::Frequency:
-    case SendOp::FilterFrequency:
-    case SendOp::FilterQ:
-        *s.inbox[c] += qeldsp::scaledSendTerm(a, sample, s.scale);
-        return;
     case SendOp::Amplitude:
         v.gainMod[j] = qeldsp::amplitudeGain(r.gainModCount[t][c] == 0, qeldsp::amplitudeTerm(a, sample), v.gainMod[j]);
         r.gainModCount[t][c] += 1;
@@ -160,6 +147,16 @@ QEL_INLINE void AQelDsp::Send(const SendPlan& s, int i, int c, float sample, flo
         r.filterFreqAbsCount[t][c] += 1;
         return;
     case SendOp::AmountOnly:  // reaches no module: only its modulated amount was taken
+    case SendOp::AudioInput:  // these add to a sum of the target's: sent above
+    case SendOp::Pan:
+    case SendOp::Time:
+    case SendOp::Skew:
+    case SendOp::Power:
+    case SendOp::Slot0Amount:
+    case SendOp::Slot1Amount:
+    case SendOp::Frequency:
+    case SendOp::FilterFrequency:
+    case SendOp::FilterQ:
         return;
     }
 }
