@@ -1531,6 +1531,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
             break;
         }
     ZeroSubnormalFilterState();
+    NotePaths();
     primed = 1;
 }
 
@@ -1656,6 +1657,7 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
                          std::int32_t position) {
     interleaving = true;
     interleaveFrom = plan[e].module;
+    interleavedEntry = std::min(interleavedEntry, e);
     for (unsigned long j = 0; j < n; ++j) {
         for (int x = e; x < planSize; ++x) {
             // A module run early for these frames, before the modules it modulates that run here, has its output.
