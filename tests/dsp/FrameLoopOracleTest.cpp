@@ -175,7 +175,8 @@ std::string Mismatch(const Stereo& fast, const Stereo& frameLoop) {
     const float b = channel == 0 ? frameLoop.left[first] : frameLoop.right[first];
     char text[240];
     std::snprintf(text, sizeof text,
-                  "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32 ") against the frame loop's %a "
+                  "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32
+                  ") against the frame loop's %a "
                   "(0x%08" PRIx32 ")",
                   count, first, channel, static_cast<double>(a), Bits(a), static_cast<double>(b), Bits(b));
     return text;
@@ -204,7 +205,8 @@ struct PathCounts {
         std::ostringstream s;
         s << records << " records rendered; " << Reached() << " of " << kModulePathCount << " paths reached, in "
           << sets.size() << " distinct sets of paths a module took. Modules per path:";
-        for (int p = 0; p < kModulePathCount; ++p) s << "\n  " << ModulePathName(static_cast<ModulePath>(p)) << ": " << modules[p];
+        for (int p = 0; p < kModulePathCount; ++p)
+            s << "\n  " << ModulePathName(static_cast<ModulePath>(p)) << ": " << modules[p];
         return s.str();
     }
 };
@@ -230,10 +232,11 @@ bool CompareRecord(std::uint64_t seed, PathCounts& counts) {
         const std::string mismatch = Mismatch(fast.out, loop.out);
         if (mismatch.empty()) continue;
         ADD_FAILURE() << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block << ": " << mismatch
-                      << (same ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
-                                     " qel_dsp_oracle_tests --gtest_filter='*Batch/0'\nthe record, on quietRecord():\n" +
-                                     randomrecords::DescribeRecord(record)
-                               : std::string());
+                      << (same
+                              ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
+                                    " qel_dsp_oracle_tests --gtest_filter='*Batch/0'\nthe record, on quietRecord():\n" +
+                                    randomrecords::DescribeRecord(record)
+                              : std::string());
         same = false;
     }
     ++counts.records;

@@ -83,33 +83,32 @@ struct Lean {
     bool type[20];
 };
 
-const std::uint16_t kSources[] = {sourceNone,  sourceLeftInput, sourceRightInput, sourceMonoInput,
-                                  sourceStereoInput, sourceSine, sourceTriangle,  sourceSquare,
-                                  sourceSawtooth,    sourceNoise,  sourceInternalLfo};
+const std::uint16_t kSources[] = {sourceNone,        sourceLeftInput, sourceRightInput, sourceMonoInput,
+                                  sourceStereoInput, sourceSine,      sourceTriangle,   sourceSquare,
+                                  sourceSawtooth,    sourceNoise,     sourceInternalLfo};
 const std::uint16_t kOtherSources[] = {0, 2, 7, 13, 15, 0xFFFF};
-const std::uint16_t kKinds[] = {kindNone,      kindEnvelopeFollower, kindPitchTracker, kindQuantizer,
-                                kindDcOffset,  kindPhaseSkew,        kindPower,        kindDelay,
-                                kindSampleHold, kindLowpass,         kindHighpass,     kindBandpass};
+const std::uint16_t kKinds[] = {kindNone,       kindEnvelopeFollower, kindPitchTracker, kindQuantizer,
+                                kindDcOffset,   kindPhaseSkew,        kindPower,        kindDelay,
+                                kindSampleHold, kindLowpass,          kindHighpass,     kindBandpass};
 const std::uint16_t kOtherKinds[] = {0, 2, 6, 10, 13, 17, 0xFFFF};
-const std::uint16_t kTypes[] = {modAmplitude,       modRing,      modAudioInput,  modPan,
-                                modFrequency,       modDelayTime, modHoldTime,    modSkew,
-                                modPower,           modFilterFrequency, modFilterQ, modSlot0Amount,
-                                modSlot1Amount};
+const std::uint16_t kTypes[] = {modAmplitude, modRing,        modAudioInput, modPan,   modFrequency,
+                                modDelayTime, modHoldTime,    modSkew,       modPower, modFilterFrequency,
+                                modFilterQ,   modSlot0Amount, modSlot1Amount};
 const std::uint16_t kOtherTypes[] = {0, 2, 7, 11, 14, 17, 20, 0xFFFF};
 const std::int16_t kNoTargets[] = {-1, 8, 9, 100, -32768, 32767};
 
 // A value no sane program holds: the engine and the effect's normalisation must take it all the same.
 float Hostile(Choices& ch) {
-    const float values[] = {kNaN, -kNaN, kInf, -kInf, 1e30f, -1e30f, 3.4e38f, -3.4e38f, 1e-40f, -0.0f,
-                            0.0f, -1.0f, 1e6f, -1e6f, 16777217.0f, 2147483648.0f};
+    const float values[] = {kNaN,   -kNaN, kInf, -kInf, 1e30f, -1e30f, 3.4e38f,     -3.4e38f,
+                            1e-40f, -0.0f, 0.0f, -1.0f, 1e6f,  -1e6f,  16777217.0f, 2147483648.0f};
     return ch.Pick(values);
 }
 
 float Field(Choices& ch, const Lean& lean, float normal) { return ch.Chance(lean.hostile) ? Hostile(ch) : normal; }
 
 std::int32_t HostileInt(Choices& ch) {
-    const std::int32_t values[] = {-1, 0, 1, 2, 4, 5, 1 << 20, std::numeric_limits<std::int32_t>::max(),
-                                   std::numeric_limits<std::int32_t>::min()};
+    const std::int32_t values[] = {
+        -1, 0, 1, 2, 4, 5, 1 << 20, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
     return ch.Pick(values);
 }
 
@@ -266,8 +265,7 @@ void DrawModule(Choices& ch, const Lean& lean, ourSettingsRecord& r, int m) {
     }
 
     // Every field the engine reads, whatever the kind: a send scales by its target's frequencies.
-    r.oscFrequency[m] =
-        Field(ch, lean, ch.Chance(0.3f) ? ch.LogUniform(0.05f, 20.0f) : ch.LogUniform(20.0f, 20000.0f));
+    r.oscFrequency[m] = Field(ch, lean, ch.Chance(0.3f) ? ch.LogUniform(0.05f, 20.0f) : ch.LogUniform(20.0f, 20000.0f));
     if (ch.Chance(0.03f)) r.oscFrequency[m] = ch.Chance(0.5f) ? 0.0f : -ch.LogUniform(1.0f, 2000.0f);
     // The internal LFO's depth, and every other oscillator's starting phase.
     r.initialPhase[m] =
