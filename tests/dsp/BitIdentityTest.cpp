@@ -735,6 +735,20 @@ const Crafted kCrafted[] = {
       {4, ModulePath::First},
       {5, ModulePath::First},
       {6, ModulePath::Early}}},
+    {"a delay line that takes nothing (a send of no type names it, so the block pass leaves it alone) feeding a mixer "
+     "that runs early, before the first module, which it feeds",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 1, 2, 7, 1.0f);  // a code that names no modulation type
+         Use(r, 1, sourceNone, kindNone, 0.5f);
+         Send(r, 1, 0, 0, modAudioInput, 0.5f);
+         Use(r, 2, sourceStereoInput, kindDelay, 0.5f);
+         r.timeSamples[2] = 100.0f;
+         Send(r, 2, 0, 1, modAudioInput, 0.8f);
+     },
+     false,
+     {{1, ModulePath::Early}, {2, ModulePath::PlainDelay}, {2, ModulePath::First}}},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
