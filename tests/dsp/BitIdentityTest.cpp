@@ -749,6 +749,30 @@ const Crafted kCrafted[] = {
      },
      false,
      {{1, ModulePath::Early}, {2, ModulePath::PlainDelay}, {2, ModulePath::First}}},
+    {"a delay line run early, fed by an oscillator that runs first, beside a line too short to be read ahead that a "
+     "later mixer feeds back",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 1, modAudioInput, 1.0f);
+         Use(r, 1, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[1] = 1.0f;
+         Send(r, 1, 0, 2, modAudioInput, 1.0f);
+         Use(r, 2, sourceNone, kindNone, 0.5f);
+         Send(r, 2, 0, 1, modAudioInput, 0.5f);
+         Use(r, 3, sourceStereoInput, kindDelay, 0.5f);  // modulates the first module: runs early
+         r.timeSamples[3] = 50.0f;
+         Send(r, 3, 0, 0, modAmplitude, 0.5f);
+         Use(r, 4, sourceSine, kindNone, 0.2f);  // takes nothing: runs first
+         r.oscFrequency[4] = 300.0f;
+         Send(r, 4, 0, 3, modAudioInput, 0.7f);
+     },
+     false,
+     {{1, ModulePath::WriteLast},
+      {1, ModulePath::Interleaved},
+      {3, ModulePath::Early},
+      {4, ModulePath::First},
+      {4, ModulePath::Interleaved}}},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
