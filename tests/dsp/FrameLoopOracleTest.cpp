@@ -75,7 +75,7 @@ float RateOf(std::uint64_t seed) {
 }
 
 // A second at the rate (half of it under the sanitizers): an impulse, tones and noise, a quiet section on a DC
-// offset, a loud one, then silence for the tails. Our own generator, so that the input never depends on a library.
+// offset, a loud one, then silence for the tails. The noise is of our own generator, the same on every library.
 Stereo Input(float rate, std::uint64_t seed) {
     const double seconds = kSanitized ? 0.5 : 1.0;
     const auto frames = static_cast<std::size_t>(seconds * rate);
@@ -113,6 +113,7 @@ Stereo Input(float rate, std::uint64_t seed) {
 struct Render {
     Stereo out;
     std::uint32_t paths[kNumModules] = {};
+    bool reset = false;  // the engine met a non-finite or runaway sample and started over
 };
 
 // The chunk loaded into a new instance, as a host restores a program, and the input rendered in host blocks.
@@ -145,6 +146,7 @@ Render RenderChunk(const std::vector<std::uint8_t>& chunk, float rate, std::int3
         done += n;
     }
     for (int m = 0; m < kNumModules; ++m) render.paths[m] = engine.TakePaths(m);
+    render.reset = engine.TakeNonFiniteReset();
     return render;
 }
 
@@ -176,15 +178,18 @@ std::string Mismatch(const Stereo& fast, const Stereo& frameLoop) {
     char text[240];
     std::snprintf(text, sizeof text,
                   "%zu samples differ; first at frame %zu, channel %d: %a (0x%08" PRIx32
-                  ") against the frame loop's %a "
-                  "(0x%08" PRIx32 ")",
+                  ") against the frame "
+                  "loop's %a (0x%08" PRIx32 ")",
                   count, first, channel, static_cast<double>(a), Bits(a), static_cast<double>(b), Bits(b));
     return text;
 }
 
-// How many modules took each path, and which sets of paths they took.
+// How many modules took each path, and which sets of paths they took; how many records made a sound, and how many
+// ran away somewhere (the engine's reset after a non-finite or runaway sample).
 struct PathCounts {
     int records = 0;
+    int sounding = 0;
+    int runaways = 0;
     long modules[kModulePathCount] = {};
     std::vector<std::uint32_t> sets;
 
@@ -203,23 +208,30 @@ struct PathCounts {
     }
     std::string Text() const {
         std::ostringstream s;
-        s << records << " records rendered; " << Reached() << " of " << kModulePathCount << " paths reached, in "
-          << sets.size() << " distinct sets of paths a module took. Modules per path:";
+        s << records << " records rendered (" << sounding << " made a sound, " << runaways << " ran away); "
+          << Reached() << " of " << kModulePathCount << " paths reached, in " << sets.size()
+          << " distinct sets of paths a module took. Modules per path:";
         for (int p = 0; p < kModulePathCount; ++p)
             s << "\n  " << ModulePathName(static_cast<ModulePath>(p)) << ": " << modules[p];
         return s.str();
     }
 };
 
-// Renders the record of `seed` both ways at every block size; false on a mismatch (reported).
-bool CompareRecord(std::uint64_t seed, PathCounts& counts) {
+bool AnySound(const Stereo& s) {
+    for (std::size_t n = 0; n < s.frames(); ++n)
+        if (s.left[n] != 0.0f || s.right[n] != 0.0f) return true;
+    return false;
+}
+
+// Renders the record of `seed` both ways at every block size, reporting the first mismatch with the record.
+void CompareRecord(std::uint64_t seed, PathCounts& counts) {
     const ourSettingsRecord record = randomrecords::RandomRecord(seed);
     const std::vector<std::uint8_t> chunk = chunks::program(record);
     const float rate = RateOf(seed);
     const Stereo input = Input(rate, seed);
     const auto noiseSeed = static_cast<std::intptr_t>(seed * 31 + 7);
     std::uint32_t paths[kNumModules] = {};
-    bool same = true;
+    bool same = true, sound = false, runaway = false;
     for (const std::int32_t block : kBlocks) {
         const Render fast = RenderChunk(chunk, rate, block, false, noiseSeed, input);
         const Render loop = RenderChunk(chunk, rate, block, true, noiseSeed, input);
@@ -229,19 +241,24 @@ bool CompareRecord(std::uint64_t seed, PathCounts& counts) {
             EXPECT_EQ(0u, loop.paths[m] & ~(pathBit(ModulePath::FrameLoop) | pathBit(ModulePath::BlockPass)))
                 << "record seed " << seed << ", module " << m << ": the frame loop alone took other paths";
         }
+        EXPECT_EQ(loop.reset, fast.reset) << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block
+                                          << ": only one of the renders ran away";
+        sound = sound || AnySound(fast.out);
+        runaway = runaway || fast.reset;
         const std::string mismatch = Mismatch(fast.out, loop.out);
         if (mismatch.empty()) continue;
-        ADD_FAILURE() << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block << ": " << mismatch
-                      << (same
-                              ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
-                                    " qel_dsp_oracle_tests --gtest_filter='*Batch/0'\nthe record, on quietRecord():\n" +
-                                    randomrecords::DescribeRecord(record)
-                              : std::string());
+        ADD_FAILURE()
+            << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block << ": " << mismatch
+            << (same ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
+                           " qel_dsp_oracle_tests --gtest_filter='Batch/*/0'\nthe record, on quietRecord():\n" +
+                           randomrecords::DescribeRecord(record)
+                     : std::string());
         same = false;
     }
     ++counts.records;
+    counts.sounding += sound ? 1 : 0;
+    counts.runaways += runaway ? 1 : 0;
     counts.Add(paths);
-    return same;
 }
 
 class FrameLoopOracle : public ::testing::TestWithParam<int> {};
