@@ -222,6 +222,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
             break;
         }
     ZeroSubnormalFilterState();
+    NotePaths();
     primed = 1;
 }
 

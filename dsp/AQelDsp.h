@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "dsp/DspValues.h"
+#include "dsp/EnginePaths.h"
 #include "dsp/ModuleKinds.h"
 #include "dsp/NoiseSource.h"
 #include "dsp/Stages.h"
@@ -65,6 +66,8 @@ public:
     // Control side: renders every later block by the frame loop alone (no module computed ahead, no module by
     // module pass), the meaning that every other path reproduces bit for bit. Tests compare the two.
     void SetFrameLoopOnly(bool on) { frameLoopOnly = on; }
+    // Control side, for tests: the paths module m took in the blocks since the last call (pathBit of each).
+    std::uint32_t TakePaths(int module);
 
     // Control side: true once since the last call when the engine found a non-finite output sample, silenced
     // it and reset its running state.
@@ -443,6 +446,11 @@ private:
     double SineOfFloat(float x);
     // (float)(x^e) for x > 0, remembering the last arguments: the two channels of a module usually ask alike.
     float Power(float x, double e);
+
+    // After each block: the plan's paths into pathsTaken (see TakePaths).
+    void NotePaths();
+    std::uint32_t pathsTaken[kNumModules] = {};
+    int interleavedEntry = kNumModules;  // the first plan entry Interleave ran in the block
 
     long requestedFrames = 0;  // the block size last passed to UpdateBufferSize
     NoiseSource noise;

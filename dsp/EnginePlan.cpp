@@ -597,11 +597,13 @@ void AQelDsp::PlanModuleMajor() {
         // an early one keeps it apart, which leaves the buses' sums as they were only when it adds to each bus
         // once (it is not panned).
         if (modulatedBack[m]) return;
-        if (plain && timeFromBefore) {
-            p.readFirst = true;
-        } else if (ahead[m]) {
+        if (ahead[m]) {
+            // Taking nothing, it runs first, a plain delay line too: a module run early may take from it (see
+            // takesFromBefore), and a line read first is only read when its own target's turn comes.
             runFirst(m);
             continue;
+        } else if (plain && timeFromBefore) {
+            p.readFirst = true;
         } else {
             bool takesFromBefore = !p.clearsPan;
             for (int q = 0; q < incomingCount[m]; ++q)

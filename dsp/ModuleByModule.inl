@@ -130,15 +130,22 @@ void AQelDsp::Interleave(int e, unsigned long from, unsigned long k0, unsigned l
                          std::int32_t position) {
     interleaving = true;
     interleaveFrom = plan[e].module;
+    interleavedEntry = std::min(interleavedEntry, e);
+    // A module run early for these frames, before the modules it modulates that run here, has its output.
+    const auto ranEarly = [&](int x) {
+        return plan[x].early && (plan[x].firstTarget < interleaveFrom || plan[x].first);
+    };
     for (unsigned long j = 0; j < n; ++j) {
         for (int x = e; x < planSize; ++x) {
-            // A module run early for these frames, before the modules it modulates that run here, has its output.
-            if (plan[x].early && (plan[x].firstTarget < interleaveFrom || plan[x].first)) {
+            if (ranEarly(x)) {
                 AddEarly(x, k0 + j, 1);
-                // What it sends back to a module running here lands now, as its send would on this frame.
+                // What it sends back to a module running here lands now, as its send would on this frame; one that
+                // ran early has taken it then.
                 for (int s = 0; s < plan[x].sends; ++s) {
                     const SendPlan& send = plan[x].send[s];
-                    if (!send.backward || send.target < interleaveFrom) continue;
+                    bool running = send.backward && send.target >= interleaveFrom;
+                    for (int t = e; t < x && running; ++t) running = plan[t].module != send.target || !ranEarly(t);
+                    if (!running) continue;
                     for (int q = 0; q < afterCount[send.target]; ++q) {
                         const Incoming& in = after[send.target][q];
                         if (in.term == send.term[in.channel]) TakeIncoming(in, send.target, k0 + j);

@@ -7,7 +7,9 @@
 //
 // Crafted records add what the bank leaves out: feedback that runs away in mid-block (the engine's reset and what
 // it does to every module from there on), beside oscillators, an LFO and noise of every sort the engine may compute
-// ahead of its frame loop.
+// ahead of its frame loop, and the module-by-module paths. Each case names the paths it was written for, and checks
+// that its modules still take them (AQelDsp::TakePaths), so that a change to the engine's plan cannot quietly leave
+// a path untested.
 //
 // One test per program, so that CTest runs them side by side. By default each program renders every rate and
 // both inputs in two of the four block sizes, taken in turn from program to program so that the bank covers
@@ -31,6 +33,7 @@
 #include "dsp/AQelDsp.h"
 #include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
+#include "dsp/EnginePaths.h"
 #include "tests/dsp/reference/ReferenceDsp.h"
 #include "tests/dsp/reference/ReferenceReset.h"
 #include "tests/plugin/InProcess.h"
@@ -217,7 +220,8 @@ bool AnySound(const Stereo& s) {
 struct Pair {
     Stereo ours;
     Stereo reference;
-    bool reset = false;  // the plug-in's engine met a non-finite or runaway sample and started over
+    bool reset = false;                     // the plug-in's engine met a non-finite or runaway sample and started over
+    std::uint32_t paths[kNumModules] = {};  // the paths each module took in the plug-in (AQelDsp::TakePaths)
 };
 
 // Writes a crafted program into the effect's current record (at the host's rate).
@@ -254,6 +258,7 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
         done += n;
     }
     out.reset = qel.dspEngine->TakeNonFiniteReset();
+    for (int m = 0; m < kNumModules; ++m) out.paths[m] = qel.dspEngine->TakePaths(m);
     return out;
 }
 
@@ -356,10 +361,17 @@ void Clear(ourSettingsRecord& r) {
     for (int m = 0; m < kNumModules; ++m) r.moduleEnabled[m] = 0;
 }
 
+// A path the case was written for: module `module` takes it on every input, rate and block size.
+struct PathOf {
+    int module;
+    ModulePath path;
+};
+
 struct Crafted {
     const char* name;
     Crafter craft;
     bool runsAway;  // on every input, rate and block size
+    std::vector<PathOf> paths;
 };
 
 const Crafted kCrafted[] = {
@@ -392,7 +404,15 @@ const Crafted kCrafted[] = {
          r.oscFrequency[7] = 200.0f;
          r.skewAmount[7] = 0.5f;
      },
-     true},
+     true,
+     {{1, ModulePath::PlainDelay},
+      {2, ModulePath::AheadSplit},
+      {3, ModulePath::AheadSplit},
+      {4, ModulePath::AheadOscillator},
+      {4, ModulePath::PlainDelay},
+      {5, ModulePath::Chunk},
+      {6, ModulePath::AheadSplit},
+      {7, ModulePath::AheadSplit}}},
     {"an LFO's depth and a delay time modulated, and a runaway through a filter",
      [](ourSettingsRecord& r) {
          Clear(r);
@@ -415,7 +435,12 @@ const Crafted kCrafted[] = {
          r.dcOffset[4] = 0.25f;
          Send(r, 1, 0, 4, modFrequency, 0.01f);
      },
-     true},
+     true,
+     {{0, ModulePath::PlainFilter},
+      {1, ModulePath::AheadOscillator},
+      {2, ModulePath::First},
+      {3, ModulePath::PlainDelay},
+      {4, ModulePath::Chunk}}},
     {"modules that only modulate later ones: two senders into one sum, ring, pan, frequency and amount sends, a "
      "channel nobody renders, and a runaway",
      [](ourSettingsRecord& r) {
@@ -442,7 +467,13 @@ const Crafted kCrafted[] = {
          Use(r, 5, sourceSawtooth, kindNone, 0.3f);
          r.oscFrequency[5] = 55.0f;
      },
-     true},
+     true,
+     {{0, ModulePath::Straight},
+      {1, ModulePath::Straight},
+      {2, ModulePath::Chunk},
+      {3, ModulePath::Chunk},
+      {4, ModulePath::Chunk},
+      {5, ModulePath::PlainPass}}},
     {"delay lines feeding earlier modules: two of them at different places, one swept down to no length at all, "
      "and a runaway",
      [](ourSettingsRecord& r) {
@@ -471,7 +502,12 @@ const Crafted kCrafted[] = {
          Send(r, 5, 1, 6, modAudioInput, 1.0f);
          Use(r, 6, sourceNone, kindNone, 0.3f);
      },
-     true},
+     true,
+     {{2, ModulePath::PlainPass},
+      {3, ModulePath::PlainFilter},
+      {4, ModulePath::ReadFirst},
+      {5, ModulePath::ReadFirst},
+      {5, ModulePath::Interleaved}}},
     {"a module that modulates an earlier one from ahead, beside a short delay line feeding an earlier module",
      [](ourSettingsRecord& r) {
          Clear(r);
@@ -493,7 +529,8 @@ const Crafted kCrafted[] = {
          r.oscFrequency[6] = 5.0f;
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
      },
-     false},
+     false,
+     {{3, ModulePath::PlainPass}, {5, ModulePath::ReadFirst}, {5, ModulePath::Interleaved}, {6, ModulePath::First}}},
     {"a module computed ahead modulating the module that a short delay line feeds",
      [](ourSettingsRecord& r) {
          Clear(r);
@@ -511,7 +548,8 @@ const Crafted kCrafted[] = {
          r.oscFrequency[6] = 5.0f;
          Send(r, 6, 0, 3, modAmplitude, 0.5f);
      },
-     false},
+     false,
+     {{3, ModulePath::Interleaved}, {5, ModulePath::ReadFirst}, {6, ModulePath::First}}},
     {"a module computed ahead modulating an earlier module and one that runs after a short delay line's target",
      [](ourSettingsRecord& r) {
          Clear(r);
@@ -536,7 +574,8 @@ const Crafted kCrafted[] = {
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
          Send(r, 6, 1, 4, modFilterFrequency, 0.5f);
      },
-     false},
+     false,
+     {{4, ModulePath::PlainFilter}, {4, ModulePath::Interleaved}, {5, ModulePath::ReadFirst}, {6, ModulePath::First}}},
     {"delay lines that later modules feed back: one through a mixer and from an oscillator computed ahead, feeding "
      "itself, panned and swept down to no length at all by an earlier module; one through a filter and a mixer, "
      "with an input of its own",
@@ -569,7 +608,13 @@ const Crafted kCrafted[] = {
          Use(r, 7, sourceNone, kindNone, 0.2f);
          Send(r, 7, 0, 5, modAudioInput, 1.0f);
      },
-     false},
+     false,
+     {{2, ModulePath::WriteLast},
+      {2, ModulePath::Interleaved},
+      {4, ModulePath::AheadSplit},
+      {5, ModulePath::WriteLast},
+      {6, ModulePath::PlainFilter},
+      {7, ModulePath::PlainPass}}},
     {"modules computed ahead modulating earlier ones: the length of a delay line that a later mixer feeds back, "
      "swept down to no length at all, of another line, and a filter's frequency and Q",
      [](ourSettingsRecord& r) {
@@ -599,7 +644,13 @@ const Crafted kCrafted[] = {
          r.oscFrequency[7] = 1.0f;
          Send(r, 7, 0, 4, modDelayTime, 0.95f);
      },
-     false},
+     false,
+     {{1, ModulePath::WriteLast},
+      {1, ModulePath::Interleaved},
+      {3, ModulePath::PlainFilter},
+      {5, ModulePath::First},
+      {6, ModulePath::First},
+      {7, ModulePath::First}}},
     {"a module modulating the first one, run early from what later modules computed ahead send it, beside a short "
      "delay line feeding the first module",
      [](ourSettingsRecord& r) {
@@ -620,7 +671,12 @@ const Crafted kCrafted[] = {
          r.timeSamples[5] = 12.0f;
          Send(r, 5, 0, 0, modAudioInput, 0.7f);
      },
-     false},
+     false,
+     {{1, ModulePath::First},
+      {2, ModulePath::First},
+      {4, ModulePath::Early},
+      {5, ModulePath::ReadFirst},
+      {5, ModulePath::Interleaved}}},
     {"mixing modules: one without a source taking two inputs under amplitude and ring modulation, one passing its "
      "input with what others send it under ring and amplitude modulation",
      [](ourSettingsRecord& r) {
@@ -647,7 +703,12 @@ const Crafted kCrafted[] = {
          r.oscFrequency[6] = 3.0f;
          Send(r, 6, 0, 3, modAmplitude, 0.5f);
      },
-     false},
+     false,
+     {{2, ModulePath::PlainPass},
+      {3, ModulePath::Chunk},
+      {4, ModulePath::PlainFilter},
+      {5, ModulePath::First},
+      {6, ModulePath::First}}},
     {"filtered noise, taking nothing, sweeping a short delay line that feeds the first module back, and feeding a "
      "module that modulates the first one",
      [](ourSettingsRecord& r) {
@@ -668,7 +729,50 @@ const Crafted kCrafted[] = {
          Use(r, 6, sourceNone, kindNone, 0.2f);
          Send(r, 6, 0, 1, modAmplitude, 0.5f);
      },
-     false},
+     false,
+     {{2, ModulePath::ReadFirst},
+      {2, ModulePath::Interleaved},
+      {4, ModulePath::First},
+      {5, ModulePath::First},
+      {6, ModulePath::Early}}},
+    {"a delay line that takes nothing (a send of no type names it, so the block pass leaves it alone) feeding a mixer "
+     "that runs early, before the first module, which it feeds",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 1, 2, 7, 1.0f);  // a code that names no modulation type
+         Use(r, 1, sourceNone, kindNone, 0.5f);
+         Send(r, 1, 0, 0, modAudioInput, 0.5f);
+         Use(r, 2, sourceStereoInput, kindDelay, 0.5f);
+         r.timeSamples[2] = 100.0f;
+         Send(r, 2, 0, 1, modAudioInput, 0.8f);
+     },
+     false,
+     {{1, ModulePath::Early}, {2, ModulePath::PlainDelay}, {2, ModulePath::First}}},
+    {"a delay line run early, fed by an oscillator that runs first, beside a line too short to be read ahead that a "
+     "later mixer feeds back",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceStereoInput, kindNone, 0.5f);
+         Send(r, 0, 0, 1, modAudioInput, 1.0f);
+         Use(r, 1, sourceNone, kindDelay, 0.5f);
+         r.timeSamples[1] = 1.0f;
+         Send(r, 1, 0, 2, modAudioInput, 1.0f);
+         Use(r, 2, sourceNone, kindNone, 0.5f);
+         Send(r, 2, 0, 1, modAudioInput, 0.5f);
+         Use(r, 3, sourceStereoInput, kindDelay, 0.5f);  // modulates the first module: runs early
+         r.timeSamples[3] = 50.0f;
+         Send(r, 3, 0, 0, modAmplitude, 0.5f);
+         Use(r, 4, sourceSine, kindNone, 0.2f);  // takes nothing: runs first
+         r.oscFrequency[4] = 300.0f;
+         Send(r, 4, 0, 3, modAudioInput, 0.7f);
+     },
+     false,
+     {{1, ModulePath::WriteLast},
+      {1, ModulePath::Interleaved},
+      {3, ModulePath::Early},
+      {4, ModulePath::First},
+      {4, ModulePath::Interleaved}}},
     {"pitch trackers on the inputs setting a later oscillator's frequency and delay time, and an earlier filter's",
      [](ourSettingsRecord& r) {
          Clear(r);
@@ -688,7 +792,8 @@ const Crafted kCrafted[] = {
          r.trackerInterval[4] = 100.0f;
          Send(r, 4, 0, 3, modFilterFrequency, 2.0f);
      },
-     false},
+     false,
+     {{0, ModulePath::Chunk}, {2, ModulePath::Chunk}, {4, ModulePath::First}}},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
@@ -702,6 +807,11 @@ TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
                                            << input.name << " input: " << Describe(d);
                     EXPECT_EQ(crafted.runsAway, out.reset)
                         << crafted.name << ": " << rate << " Hz, blocks of " << block << ", " << input.name << " input";
+                    for (const PathOf& p : crafted.paths)
+                        EXPECT_NE(0u, out.paths[p.module] & pathBit(p.path))
+                            << crafted.name << ": module " << p.module << " no longer takes the path "
+                            << ModulePathName(p.path) << " at " << rate << " Hz, blocks of " << block << ", "
+                            << input.name << " input";
                 }
 }
 

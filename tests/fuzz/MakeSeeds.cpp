@@ -1,5 +1,6 @@
-// Writes the seed corpora of the fuzz targets: chunks as the effect saves them and crafted ones, and legacy
-// preset files as the core's tests build them.
+// Writes the seed corpora of the fuzz targets: chunks as the effect saves them and crafted ones, legacy preset
+// files as the core's tests build them, and for the frame-loop oracle short inputs, each of which the random record
+// generator continues into a whole record of its own.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ bool write(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s chunk-corpus-dir legacy-corpus-dir\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s chunk-corpus-dir legacy-corpus-dir frame-loop-corpus-dir\n", argv[0]);
         return 2;
     }
     const std::string chunkDir = argv[1], legacyDir = argv[2];
@@ -44,5 +45,10 @@ int main(int argc, char** argv) {
               write(chunkDir + "/header-only", chunks::header(0, 0));
     ok = ok && write(legacyDir + "/v3-minimal", makeLegacyFile(4784, 3)) &&
          write(legacyDir + "/v4-reserved", makeLegacyFile(5800, 4));
+    for (std::uint8_t i = 0; i < 16; ++i) {
+        const std::vector<std::uint8_t> choices = {i, static_cast<std::uint8_t>(i * 7),
+                                                   static_cast<std::uint8_t>(i * 13)};
+        ok = ok && write(std::string(argv[3]) + "/choices-" + std::to_string(i), choices);
+    }
     return ok ? 0 : 1;
 }
