@@ -37,9 +37,10 @@ const char* ModulePathName(ModulePath path) {
         return "first";
     case ModulePath::Interleaved:
         return "interleaved";
-    default:
-        return "?";
+    case ModulePath::Count:
+        break;
     }
+    return "?";
 }
 
 std::uint32_t AQelDsp::TakePaths(int module) {
