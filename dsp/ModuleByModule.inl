@@ -3,7 +3,7 @@
 // the next one does, its sends to later modules left as values per frame (SendPlan::term) that the later module
 // takes on each frame as the frame loop would have added them. Modules of simple shape take plain loops with their
 // sums in registers (plain pass, plain filter, plain delay, straight); delay lines that feed earlier modules are read
-// first (ReadAhead.cpp); lines that later modules feed back are written last; modules that take nothing from those
+// first (ReadAhead.inl); lines that later modules feed back are written last; modules that take nothing from those
 // they modulate run early. See dsp/ENGINE.md for the table of paths and what chooses them.
 
 unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned long frames, const Rate& rate,
