@@ -63,7 +63,7 @@ std::optional<std::uint64_t> ReplaySeed() {
     return std::strtoull(seed, nullptr, 0);
 }
 
-// Records per batch; under the sanitizers, the batches render the first two of them.
+// Records per batch; under the sanitizers, the batches render the first four of them.
 int RecordsPerBatch() { return Full() ? 64 : 16; }
 
 std::uint64_t SeedOf(int batch, int i) { return kFirstSeed + static_cast<std::uint64_t>(batch) * 1000 + i; }
@@ -269,7 +269,7 @@ TEST_P(FrameLoopOracle, RandomRecordsGiveTheFrameLoopsBits) {
     if (const std::optional<std::uint64_t> seed = ReplaySeed()) {
         if (batch == 0) CompareRecord(*seed, counts);
     } else {
-        for (int i = 0; i < (kSanitized ? 2 : RecordsPerBatch()); ++i) CompareRecord(SeedOf(batch, i), counts);
+        for (int i = 0; i < (kSanitized ? 4 : RecordsPerBatch()); ++i) CompareRecord(SeedOf(batch, i), counts);
     }
     std::printf("batch %d: %s\n", batch, counts.Text().c_str());
 }
