@@ -66,7 +66,8 @@ public:
     // Control side: renders every later block by the frame loop alone (no module computed ahead, no module by
     // module pass), the meaning that every other path reproduces bit for bit. Tests compare the two.
     void SetFrameLoopOnly(bool on) { frameLoopOnly = on; }
-    // Control side, for tests: the paths module m took in the blocks since the last call (pathBit of each).
+    // Control side, for tests: the paths module m took in the blocks since the last call (pathBit of each). Blocks
+    // note their paths only once it has been called.
     std::uint32_t TakePaths(int module);
 
     // Control side: true once since the last call when the engine found a non-finite output sample, silenced
@@ -451,6 +452,7 @@ private:
     void NotePaths();
     std::uint32_t pathsTaken[kNumModules] = {};
     int interleavedEntry = kNumModules;  // the first plan entry Interleave ran in the block
+    bool notingPaths = false;
 
     long requestedFrames = 0;  // the block size last passed to UpdateBufferSize
     NoiseSource noise;

@@ -44,6 +44,7 @@ const char* ModulePathName(ModulePath path) {
 }
 
 std::uint32_t AQelDsp::TakePaths(int module) {
+    notingPaths = true;
     if (module < 0 || module >= kNumModules) return 0;
     const std::uint32_t paths = pathsTaken[module];
     pathsTaken[module] = 0;
@@ -51,6 +52,9 @@ std::uint32_t AQelDsp::TakePaths(int module) {
 }
 
 void AQelDsp::NotePaths() {
+    const int interleaved = interleavedEntry;
+    interleavedEntry = kNumModules;
+    if (!notingPaths) return;
     // A module computed ahead whole has one of the routines SelectAheadWhole hands out.
     const auto whole = [](AheadRun run) {
         for (int k = 0; k <= static_cast<int>(KindOp::DoneForBlock); ++k)
@@ -88,8 +92,7 @@ void AQelDsp::NotePaths() {
         if (p.readFirst) paths |= pathBit(ModulePath::ReadFirst);
         if (p.writeLast) paths |= pathBit(ModulePath::WriteLast);
         if (p.early) paths |= pathBit(p.first ? ModulePath::First : ModulePath::Early);
-        if (e >= interleavedEntry) paths |= pathBit(ModulePath::Interleaved);
+        if (e >= interleaved) paths |= pathBit(ModulePath::Interleaved);
         pathsTaken[p.module] |= paths;
     }
-    interleavedEntry = kNumModules;
 }

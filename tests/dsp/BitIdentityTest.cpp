@@ -241,6 +241,7 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
         qel.FudgeSettingsValues();
     }
     EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, input.noiseSeed));
+    for (int m = 0; m < kNumModules; ++m) qel.dspEngine->TakePaths(m);  // the blocks from here on note their paths
     qel.UpdateParameters();  // slider values still pending reach the record before it is copied
     Reference ref(*qel.currentSettings, qel.dspEngine->delayMask, block, input.noiseSeed);
 

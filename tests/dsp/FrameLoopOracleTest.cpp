@@ -1,8 +1,8 @@
 // The frame loop as the oracle of every faster path: random records (tests/dsp/RandomRecords.h), each loaded as a
 // host loads a program chunk into two effect instances built in this process, rendered through one as the engine
 // chooses its paths and through the other by its frame loop alone (the vendor call kVendorFrameLoop), at host
-// blocks of 1, 37, 128, 512, 4096 and 10007 frames, on the same input (an impulse, tones and noise, then silence)
-// with the same noise seed: every output bit must agree.
+// blocks of 1, 37, 128, 512, 4096 and 10007 frames and in blocks of ragged sizes, on the same input (an impulse,
+// tones and noise, then silence) with the same noise seed: every output bit must agree.
 //
 // The records come in batches, one test each, so that CTest runs them side by side. Each batch logs how many
 // records it rendered and the paths their modules took (AQelDsp::TakePaths); GeneratorReachesEveryPath checks that
@@ -50,7 +50,13 @@ constexpr bool kSanitized = false;
 
 constexpr int kBatches = 8;
 constexpr std::uint64_t kFirstSeed = 0x0A4C1E00;
-constexpr std::int32_t kBlocks[] = {1, 37, 128, 512, 4096, 10007};
+// Host block sizes; 0: blocks of the sizes of kRagged in turn, as a host may send them (at most 512 frames).
+constexpr std::int32_t kBlocks[] = {1, 37, 128, 512, 4096, 10007, 0};
+constexpr std::int32_t kRagged[] = {512, 1, 37, 2, 128, 511, 3, 200, 64, 5, 300, 7};
+
+std::string BlocksText(std::int32_t block) {
+    return block != 0 ? "host blocks of " + std::to_string(block) : std::string("ragged host blocks");
+}
 
 bool Full() {
     const char* full = std::getenv("QEL_BITEXACT_FULL");
@@ -63,7 +69,7 @@ std::optional<std::uint64_t> ReplaySeed() {
     return std::strtoull(seed, nullptr, 0);
 }
 
-// Records per batch; under the sanitizers, the batches render the first two of them.
+// Records per batch; under the sanitizers, the batches render the first four of them.
 int RecordsPerBatch() { return Full() ? 64 : 16; }
 
 std::uint64_t SeedOf(int batch, int i) { return kFirstSeed + static_cast<std::uint64_t>(batch) * 1000 + i; }
@@ -121,7 +127,7 @@ Render RenderChunk(const std::vector<std::uint8_t>& chunk, float rate, std::int3
                    std::intptr_t noiseSeed, const Stereo& input) {
     InProcessHost host;
     host.setSampleRate(rate);
-    host.setBlockSize(block);
+    host.setBlockSize(block != 0 ? block : kRagged[0]);
     EXPECT_EQ(1, host.setChunk(chunk, true));
     host.resume();
     EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, noiseSeed));
@@ -138,8 +144,10 @@ Render RenderChunk(const std::vector<std::uint8_t>& chunk, float rate, std::int3
         in.right.resize(in.left.size());
     }
     Render render{Stereo(in.frames()), {}};
-    for (std::size_t done = 0; done < in.frames();) {
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(block), in.frames() - done);
+    std::size_t blocks = 0;
+    for (std::size_t done = 0; done < in.frames(); ++blocks) {
+        const std::int32_t size = block != 0 ? block : kRagged[blocks % std::size(kRagged)];
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(size), in.frames() - done);
         float* ins[2] = {in.left.data() + done, in.right.data() + done};
         float* outs[2] = {render.out.left.data() + done, render.out.right.data() + done};
         host.processRaw(ins, outs, static_cast<std::int32_t>(n));
@@ -241,14 +249,14 @@ void CompareRecord(std::uint64_t seed, PathCounts& counts) {
             EXPECT_EQ(0u, loop.paths[m] & ~(pathBit(ModulePath::FrameLoop) | pathBit(ModulePath::BlockPass)))
                 << "record seed " << seed << ", module " << m << ": the frame loop alone took other paths";
         }
-        EXPECT_EQ(loop.reset, fast.reset) << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block
-                                          << ": only one of the renders ran away";
+        EXPECT_EQ(loop.reset, fast.reset)
+            << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": only one ran away";
         sound = sound || AnySound(fast.out);
         runaway = runaway || fast.reset;
         const std::string mismatch = Mismatch(fast.out, loop.out);
         if (mismatch.empty()) continue;
         ADD_FAILURE()
-            << "record seed " << seed << " at " << rate << " Hz, host blocks of " << block << ": " << mismatch
+            << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": " << mismatch
             << (same ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
                            " qel_dsp_oracle_tests --gtest_filter='Batch/*/0'\nthe record, on quietRecord():\n" +
                            randomrecords::DescribeRecord(record)
@@ -269,7 +277,7 @@ TEST_P(FrameLoopOracle, RandomRecordsGiveTheFrameLoopsBits) {
     if (const std::optional<std::uint64_t> seed = ReplaySeed()) {
         if (batch == 0) CompareRecord(*seed, counts);
     } else {
-        for (int i = 0; i < (kSanitized ? 2 : RecordsPerBatch()); ++i) CompareRecord(SeedOf(batch, i), counts);
+        for (int i = 0; i < (kSanitized ? 4 : RecordsPerBatch()); ++i) CompareRecord(SeedOf(batch, i), counts);
     }
     std::printf("batch %d: %s\n", batch, counts.Text().c_str());
 }

@@ -43,13 +43,14 @@ public:
                            float opt = 0.0f) {
         return effect->dispatcher(effect, opcode, index, value, ptr, opt);
     }
-    // The input (copied: the engine writes into its input buffers) in host blocks.
-    void Render(std::vector<float> left, std::vector<float> right, std::int32_t block, std::vector<float>& outLeft,
-                std::vector<float>& outRight) {
+    // The input (copied: the engine writes into its input buffers) in host blocks of the given sizes, in turn.
+    void Render(std::vector<float> left, std::vector<float> right, const std::vector<std::int32_t>& blocks,
+                std::vector<float>& outLeft, std::vector<float>& outRight) {
         outLeft.assign(left.size(), 0.0f);
         outRight.assign(right.size(), 0.0f);
-        for (std::size_t done = 0; done < left.size();) {
-            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(block), left.size() - done);
+        for (std::size_t done = 0, i = 0; done < left.size(); ++i) {
+            const auto block = static_cast<std::size_t>(blocks[i % blocks.size()]);
+            const std::size_t n = std::min(block, left.size() - done);
             float* in[2] = {left.data() + done, right.data() + done};
             float* out[2] = {outLeft.data() + done, outRight.data() + done};
             effect->processReplacing(effect, in, out, static_cast<std::int32_t>(n));
@@ -68,9 +69,16 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     randomrecords::Choices choices(data, size);
     const float rates[] = {44100.0f, 44100.0f, 22050.0f, 48000.0f, 96000.0f, 8000.0f};
-    const std::int32_t blocks[] = {1, 2, 3, 7, 37, 64, 127, 128, 129, 512, 4096, 8193};
+    // 0: blocks of sizes the input chooses, up to 512 frames.
+    const std::int32_t sizes[] = {0, 1, 2, 3, 7, 37, 64, 127, 128, 129, 512, 4096, 8193};
     const float rate = choices.Pick(rates);
-    const std::int32_t block = choices.Pick(blocks);
+    const std::int32_t chosen = choices.Pick(sizes);
+    const std::int32_t block = chosen != 0 ? chosen : 512;
+    std::vector<std::int32_t> blocks(1, chosen);
+    if (chosen == 0) {
+        blocks.resize(16);
+        for (std::int32_t& b : blocks) b = 1 + static_cast<std::int32_t>(choices.Below(512));
+    }
     const std::size_t frames = block < 8 ? 512 + choices.Below(1024) : 2048 + choices.Below(6144);
     const auto noiseSeed = static_cast<std::intptr_t>(choices.Below(1u << 30));
     const ourSettingsRecord record = randomrecords::RandomRecord(choices);
@@ -92,12 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> chunk = chunks::program(record);
     std::vector<float> fast[2], loop[2];
     {
-        Instance chosen(rate, block, chunk, noiseSeed, false);
-        chosen.Render(left, right, block, fast[0], fast[1]);
+        Instance paths(rate, block, chunk, noiseSeed, false);
+        paths.Render(left, right, blocks, fast[0], fast[1]);
     }
     {
         Instance frameLoop(rate, block, chunk, noiseSeed, true);
-        frameLoop.Render(left, right, block, loop[0], loop[1]);
+        frameLoop.Render(left, right, blocks, loop[0], loop[1]);
     }
     for (int c = 0; c < 2; ++c)
         for (std::size_t n = 0; n < frames; ++n) {
@@ -107,9 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (a == b) continue;
             std::fprintf(stderr,
                          "The engine's paths part from its frame loop at %g Hz in host blocks of %" PRId32
-                         ", noise seed %" PRIdPTR ", frame %zu, channel %d: 0x%08" PRIx32 " against 0x%08" PRIx32
-                         ". The record, on quietRecord():\n%s",
-                         static_cast<double>(rate), block, noiseSeed, n, c, a, b,
+                         " (0: of ragged sizes), noise seed %" PRIdPTR ", frame %zu, channel %d: 0x%08" PRIx32
+                         " against 0x%08" PRIx32 ". The record, on quietRecord():\n%s",
+                         static_cast<double>(rate), chosen, noiseSeed, n, c, a, b,
                          randomrecords::DescribeRecord(record).c_str());
             std::abort();
         }
