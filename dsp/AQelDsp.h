@@ -253,7 +253,8 @@ private:
     static Runs SelectRun(SourceOp source, KindOp kind, int running);
     void PlanModuleMajor();
     // The block from frame 0, module by module, chunk by chunk; returns the first frame whose output had to be
-    // silenced (its outputs written, the rest not), or frames.
+    // silenced (its outputs written, the rest not, the record as the frame loop leaves it after that frame), or
+    // frames.
     unsigned long RenderModuleMajor(float** outputs, int channels, unsigned long frames, const Rate& rate,
                                     bool replace);
     // Frames from..frames-1, frame by frame.
@@ -279,6 +280,9 @@ private:
     template <SourceOp S, KindOp K, int N>
     static void Chunk(AQelDsp& engine, const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n,
                       const Rate& rate);
+    // After frame k of a chunk of n frames had to be silenced: what the record keeps of frames k + 1..n - 1, which
+    // the frame loop renders again after the restart, taken back.
+    void TakeBackFramesAfter(unsigned long k, unsigned long n);
     // Modules from plan entry e on, over frames from..from+n-1 (k0.. of the chunk), from write position `position`.
     // `checked`: the delay lines read first at entry e have been read over these frames.
     void RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate, std::int32_t position,
@@ -479,6 +483,8 @@ private:
     float passBuffer[kChunkFrames] = {};  // a plain passing module's output over the chunk
     float passSum[kChunkFrames] = {};     // its audio input, then its gain
     float termMemory[2 * kNumModules * kNumSlots * kNumChannels][kChunkFrames] = {};
+    // Module m's pitch tracker, channel c: its last pitch after each frame of the chunk (see TakeBackFramesAfter).
+    float trackerPitch[kNumModules][kNumChannels][kChunkFrames] = {};
     std::uint32_t sineArgument = 0;  // bits of the last float argument; +0 to start, whose sine is +0
     float sineValue = 0.0f;
     std::uint32_t doubleSineArgument = 0;

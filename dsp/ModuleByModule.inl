@@ -42,10 +42,69 @@ unsigned long AQelDsp::RenderModuleMajor(float** outputs, int channels, unsigned
                 nonFinite = Silence(y) || nonFinite;
                 outputs[c][from + k] = y;
             }
-            if (nonFinite) return from + k;
+            if (nonFinite) {
+                TakeBackFramesAfter(k, n);
+                return from + k;
+            }
         }
     }
     return frames;
+}
+
+// Every module has run all n frames of the chunk before its output could be checked, but the frame loop restarts
+// the engine right after frame k, and the frame loop renders frames k + 1 on again from the clean state. The restart
+// clears the running state those frames left, except what the record keeps: the counts of the sends a module never
+// empties (a filter-frequency count on a module without a filter, any count on a channel its module does not run),
+// and the pitch trackers' last pitches. Those go back to what they were after frame k.
+void AQelDsp::TakeBackFramesAfter(unsigned long k, unsigned long n) {
+    ourSettingsRecord& r = *settings;
+    const auto extra = static_cast<std::uint16_t>(n - 1 - k);
+    const ModulePlan* entry[kNumModules] = {};
+    for (int e = 0; e < planSize; ++e) entry[plan[e].module] = &plan[e];
+    for (int e = 0; e < planSize; ++e) {
+        const ModulePlan& p = plan[e];
+        if (p.kind == KindOp::Tracker)
+            for (int c = 0; c < p.running; ++c) r.trackedPitch[p.module][c] = trackerPitch[p.module][c][k];
+        for (int q = 0; q < p.sends; ++q) {
+            const SendPlan& s = p.send[q];
+            const ModulePlan* t = entry[s.target];  // a send that keeps a count reaches a module of the plan
+            // The frame of the target's channel empties the count (ModuleSample, FilterStage, OscillatorStep): it
+            // ends each frame alike.
+            bool emptied = false;
+            std::uint16_t* count = nullptr;
+            switch (s.op) {
+            case SendOp::Amplitude:
+            case SendOp::Ring:
+                count = r.gainModCount[s.target];
+                emptied = true;
+                break;
+            case SendOp::TrackerFrequency:
+                count = r.oscFreqAbsCount[s.target];
+                emptied = t->source == SourceOp::Oscillator;
+                break;
+            case SendOp::TrackerFilterFrequency:
+                count = r.filterFreqAbsCount[s.target];
+                emptied = qeldsp::isFilter(t->kind);
+                break;
+            case SendOp::AmountOnly:  // these keep no count in the record
+            case SendOp::AudioInput:
+            case SendOp::Pan:
+            case SendOp::Frequency:
+            case SendOp::Time:
+            case SendOp::TrackerTime:
+            case SendOp::Skew:
+            case SendOp::Power:
+            case SendOp::FilterFrequency:
+            case SendOp::FilterQ:
+            case SendOp::Slot0Amount:
+            case SendOp::Slot1Amount:
+                break;
+            }
+            if (count == nullptr) continue;
+            for (int c = 0; c < p.running; ++c)
+                if (!emptied || c >= t->running) count[c] = static_cast<std::uint16_t>(count[c] - extra);
+        }
+    }
 }
 
 void AQelDsp::RunRange(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
@@ -282,6 +341,8 @@ void AQelDsp::Chunk(AQelDsp& engine, const ModulePlan& plan, unsigned long from,
                                         channels);
         for (int q = 0; q < afterCount; ++q) engine.TakeIncoming(after[q], m, k);
         v.writePosition = qeldsp::stepWrite(v.writePosition, length);
+        if constexpr (K == KindOp::Tracker)
+            for (int c = 0; c < N; ++c) engine.trackerPitch[m][c][k] = record.trackedPitch[m][c];
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "record/SettingsRecord.h"
@@ -26,5 +27,9 @@ ourSettingsRecord record(const std::vector<std::uint8_t>& chunk, std::size_t i =
 
 // Two saves of the same state differ in their random byte only.
 bool sameButRandomByte(std::vector<std::uint8_t> a, std::vector<std::uint8_t> b);
+
+// Where two saved program chunks part besides their random byte, as text naming the first field that differs (its
+// values in both) and how many bytes do; empty when they are the same.
+std::string programDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b);
 
 }  // namespace chunks

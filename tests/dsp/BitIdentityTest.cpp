@@ -34,6 +34,7 @@
 #include "dsp/DspStateReset.h"
 #include "dsp/DspValues.h"
 #include "dsp/EnginePaths.h"
+#include "tests/core/ChunkBuilder.h"
 #include "tests/dsp/reference/ReferenceDsp.h"
 #include "tests/dsp/reference/ReferenceReset.h"
 #include "tests/plugin/InProcess.h"
@@ -222,14 +223,16 @@ struct Pair {
     Stereo reference;
     bool reset = false;                     // the plug-in's engine met a non-finite or runaway sample and started over
     std::uint32_t paths[kNumModules] = {};  // the paths each module took in the plug-in (AQelDsp::TakePaths)
+    std::vector<std::uint8_t> saved{};      // the plug-in's program chunk, saved after the render
 };
 
 // Writes a crafted program into the effect's current record (at the host's rate).
 using Crafter = void (*)(ourSettingsRecord& r);
 
-// program < 0: the record crafted by `craft`, made current as the effect makes a record current.
+// program < 0: the record crafted by `craft`, made current as the effect makes a record current. frameLoop: the
+// plug-in renders by its frame loop alone (the vendor call kVendorFrameLoop).
 Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, const InputKind& input,
-                         Crafter craft = nullptr) {
+                         Crafter craft = nullptr, bool frameLoop = false) {
     InProcessHost host;
     host.setSampleRate(rate);
     host.setBlockSize(block);
@@ -241,6 +244,9 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
         qel.FudgeSettingsValues();
     }
     EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorSeedNoise, input.noiseSeed));
+    if (frameLoop) {
+        EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorFrameLoop, 1));
+    }
     for (int m = 0; m < kNumModules; ++m) qel.dspEngine->TakePaths(m);  // the blocks from here on note their paths
     qel.UpdateParameters();  // slider values still pending reach the record before it is copied
     Reference ref(*qel.currentSettings, qel.dspEngine->delayMask, block, input.noiseSeed);
@@ -260,6 +266,7 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
     }
     out.reset = qel.dspEngine->TakeNonFiniteReset();
     for (int m = 0; m < kNumModules; ++m) out.paths[m] = qel.dspEngine->TakePaths(m);
+    out.saved = host.getChunk(true);
     return out;
 }
 
@@ -795,6 +802,25 @@ const Crafted kCrafted[] = {
      },
      false,
      {{0, ModulePath::Chunk}, {2, ModulePath::Chunk}, {4, ModulePath::First}}},
+    {"an envelope follower that grows without bound and restarts the engine, beside a pitch tracker setting the "
+     "filter frequency of a module without a filter, which counts those sends on every frame and never clears them",
+     [](ourSettingsRecord& r) {
+         Clear(r);
+         Use(r, 0, sourceTriangle, kindEnvelopeFollower);
+         r.oscFrequency[0] = 0.5f;
+         r.initialPhase[0] = 0.0f;
+         r.envelopeDecay[0] = 1.2f;  // the follower's value grows by a fifth on every frame
+         r.envelopeThreshold[0] = 0.0f;
+         r.timeSamples[0] = 0.0f;
+         Use(r, 1, sourceMonoInput, kindPitchTracker);
+         r.trackerInterval[1] = 1764.0f;
+         r.trackerMinLag[1] = 40;
+         r.trackerMaxLag[1] = 200;
+         Send(r, 1, 0, 2, modFilterFrequency, 1.0f);
+         Use(r, 2, sourceStereoInput, kindNone);
+     },
+     true,
+     {{0, ModulePath::AheadSplit}, {1, ModulePath::Chunk}, {2, ModulePath::Chunk}}},
 };
 
 TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
@@ -813,6 +839,12 @@ TEST(BitIdentityCrafted, SameBitsAsTheReferenceEngine) {
                             << crafted.name << ": module " << p.module << " no longer takes the path "
                             << ModulePathName(p.path) << " at " << rate << " Hz, blocks of " << block << ", "
                             << input.name << " input";
+                    // The record's running fields (counts, phases, pitches) travel in every saved chunk: after a
+                    // restart too, they end as the frame loop leaves them.
+                    const Pair loop = RenderThroughPlugin(-1, rate, block, input, crafted.craft, true);
+                    EXPECT_EQ("", chunks::programDifference(out.saved, loop.saved))
+                        << crafted.name << ": " << rate << " Hz, blocks of " << block << ", " << input.name
+                        << " input, against the frame loop alone";
                 }
 }
 

@@ -118,6 +118,7 @@ Stereo Input(float rate, std::uint64_t seed) {
 
 struct Render {
     Stereo out;
+    std::vector<std::uint8_t> saved{};  // the program chunk saved after the render
     std::uint32_t paths[kNumModules] = {};
     bool reset = false;  // the engine met a non-finite or runaway sample and started over
 };
@@ -155,6 +156,7 @@ Render RenderChunk(const std::vector<std::uint8_t>& chunk, float rate, std::int3
     }
     for (int m = 0; m < kNumModules; ++m) render.paths[m] = engine.TakePaths(m);
     render.reset = engine.TakeNonFiniteReset();
+    render.saved = host.getChunk(true);
     return render;
 }
 
@@ -253,7 +255,9 @@ void CompareRecord(std::uint64_t seed, PathCounts& counts) {
             << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": only one ran away";
         sound = sound || AnySound(fast.out);
         runaway = runaway || fast.reset;
-        const std::string mismatch = Mismatch(fast.out, loop.out);
+        // The record travels in every saved chunk: its running fields must end as the frame loop leaves them.
+        std::string mismatch = Mismatch(fast.out, loop.out);
+        if (mismatch.empty()) mismatch = chunks::programDifference(fast.saved, loop.saved);
         if (mismatch.empty()) continue;
         ADD_FAILURE()
             << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": " << mismatch

@@ -1,8 +1,9 @@
 // The frame loop as the oracle of every faster path, from fuzz input: the input's bytes are the choices of the
 // random record generator (tests/dsp/RandomRecords.h), after a rate, a host block size, a length and a noise seed.
 // The record goes as a program chunk into two new effect instances, one rendering as the engine chooses and one by
-// its frame loop alone (the vendor call kVendorFrameLoop); every output bit must agree. A mismatch prints the record
-// and aborts, so that libFuzzer keeps the input.
+// its frame loop alone (the vendor call kVendorFrameLoop); every output bit must agree, and so must the program each
+// saves afterwards (the record's running counts, phases and pitches). A mismatch prints the record and aborts, so
+// that libFuzzer keeps the input.
 #include <algorithm>
 #include <cinttypes>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/AQel.h"
@@ -58,6 +60,15 @@ public:
         }
     }
 
+    // The current program as a host saves it.
+    std::vector<std::uint8_t> Saved() {
+        void* data = nullptr;
+        const std::intptr_t size = Dispatch(effGetChunk, 1, 0, &data);
+        if (size <= 0 || data == nullptr) return {};
+        const auto* bytes = static_cast<const std::uint8_t*>(data);
+        return std::vector<std::uint8_t>(bytes, bytes + size);
+    }
+
     bool loaded = false;
 
 private:
@@ -99,13 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> chunk = chunks::program(record);
     std::vector<float> fast[2], loop[2];
+    std::vector<std::uint8_t> fastSaved, loopSaved;
     {
         Instance paths(rate, block, chunk, noiseSeed, false);
         paths.Render(left, right, blocks, fast[0], fast[1]);
+        fastSaved = paths.Saved();
     }
     {
         Instance frameLoop(rate, block, chunk, noiseSeed, true);
         frameLoop.Render(left, right, blocks, loop[0], loop[1]);
+        loopSaved = frameLoop.Saved();
     }
     for (int c = 0; c < 2; ++c)
         for (std::size_t n = 0; n < frames; ++n) {
@@ -121,5 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          randomrecords::DescribeRecord(record).c_str());
             std::abort();
         }
+    const std::string difference = chunks::programDifference(fastSaved, loopSaved);
+    if (!difference.empty()) {
+        std::fprintf(stderr,
+                     "The engine's paths leave the record unlike its frame loop at %g Hz in host blocks of %" PRId32
+                     " (0: of ragged sizes), noise seed %" PRIdPTR ": %s. The record, on quietRecord():\n%s",
+                     static_cast<double>(rate), chosen, noiseSeed, difference.c_str(),
+                     randomrecords::DescribeRecord(record).c_str());
+        std::abort();
+    }
     return 0;
 }

@@ -2,11 +2,17 @@
 // after hostile host calls still never hand the host a sample above 2^16 (nor a non-finite one).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "core/AQel.h"
+#include "tests/core/ChunkBuilder.h"
+#include "tests/core/TestRecords.h"
 #include "tests/harness/PluginHost.h"
 
 namespace {
@@ -124,6 +130,102 @@ TEST(RunawayOutput, HostileRateAndBlockChangesLeaveTheOutputWithinTheBound) {
     EXPECT_EQ(peak.nonFinite + after.nonFinite, 0);
     EXPECT_LE(peak.largest, kBound);
     EXPECT_LE(after.largest, kBound);
+}
+
+// A record loaded as a host restores a program, and the input rendered through it in host blocks; frameLoop: by the
+// engine's frame loop alone (the vendor call kVendorFrameLoop), the meaning every faster path reproduces.
+struct Rendered {
+    qeltest::Stereo out;
+    ourSettingsRecord saved;  // the program saved afterwards
+};
+
+Rendered renderRecord(const ourSettingsRecord& r, float rate, int block, const qeltest::Stereo& input, bool frameLoop) {
+    PluginHost host;
+    host.setSampleRate(rate);
+    host.setBlockSize(block);
+    EXPECT_EQ(1, host.setChunk(chunks::program(r), true));
+    host.resume();
+    if (frameLoop) {
+        EXPECT_EQ(1, host.dispatch(effVendorSpecific, kVendorFrameLoop, 1));
+    }
+    Rendered rendered{qeltest::Stereo(input.frames()), {}};
+    for (std::size_t done = 0; done < input.frames(); done += static_cast<std::size_t>(block)) {
+        const std::size_t n = std::min(static_cast<std::size_t>(block), input.frames() - done);
+        qeltest::Stereo in(n);
+        std::copy_n(input.left.begin() + static_cast<long>(done), n, in.left.begin());
+        std::copy_n(input.right.begin() + static_cast<long>(done), n, in.right.begin());
+        const qeltest::Stereo out = host.process(in);
+        std::copy(out.left.begin(), out.left.end(), rendered.out.left.begin() + static_cast<long>(done));
+        std::copy(out.right.begin(), out.right.end(), rendered.out.right.begin() + static_cast<long>(done));
+    }
+    rendered.saved = chunks::record(host.getChunk(true));
+    return rendered;
+}
+
+// An envelope follower whose value grows by a fifth on every frame runs away within a chunk of frames that the engine
+// renders module by module; a pitch tracker on the input sets, absolutely, the filter frequency of a module with no
+// filter, which never empties that count: one more per frame, 4410 after 4410 frames. The restart must leave the
+// count, which every saved program carries, as the frame loop alone leaves it.
+TEST(RunawayOutput, ARestartLeavesTheSavedCountsAsTheFrameLoopDoes) {
+    ourSettingsRecord r = quietRecord();
+    addModule(&r, 0, sourceTriangle, kindEnvelopeFollower);
+    r.oscFrequency[0] = 0.5f;
+    r.envelopeDecay[0] = 1.2f;
+    addModule(&r, 1, sourceMonoInput, kindPitchTracker);
+    r.trackerInterval[1] = 1764.0f;
+    r.trackerMinLag[1] = 40;
+    r.trackerMaxLag[1] = 200;
+    r.modType[1][0] = modFilterFrequency;
+    r.modTarget[1][0] = 2;
+    addModule(&r, 2, sourceStereoInput, kindNone);
+    const qeltest::Stereo sine = qeltest::Stereo::sine(4410, 220.0f, 44100.0f);
+    for (const qeltest::Stereo& input : {qeltest::Stereo(4410), sine})
+        for (const bool frameLoop : {false, true}) {
+            SCOPED_TRACE(std::string(&input == &sine ? "a sine" : "silence") +
+                         (frameLoop ? ", by the frame loop alone" : ""));
+            const Rendered rendered = renderRecord(r, 44100.0f, 512, input, frameLoop);
+            Peak peak;
+            peak.take(rendered.out.left);
+            peak.take(rendered.out.right);
+            EXPECT_EQ(peak.nonFinite, 0);
+            EXPECT_LE(peak.largest, kBound);
+            EXPECT_EQ(4410, rendered.saved.filterFreqAbsCount[2][0]);
+            EXPECT_EQ(4410, rendered.saved.filterFreqAbsCount[2][1]);
+        }
+}
+
+// A pitch tracker measuring on every other frame, and a loud input sample that makes the engine restart. The next
+// sample the tracker takes is not a number: that measurement finds nothing and the last pitch holds, the pitch it
+// had measured when the engine restarted. A measurement after the restart frame but in the same chunk of frames
+// rendered module by module (the input's period changes there) must not become that last pitch.
+TEST(RunawayOutput, ARestartLeavesTheLastPitchAsTheFrameLoopDoes) {
+    // A window of 24 frames: short, so that a later measurement within the chunk succeeds, and a multiple of the
+    // coarse search's step, so that the first measurement after the restart takes in the sample that is not a
+    // number (the cleared memory holds nothing else to measure).
+    constexpr float kRate = 960.0f;
+    constexpr int kBlock = 128;
+    constexpr std::size_t kLoud = 3 * kBlock + 10;
+    ourSettingsRecord r = quietRecord();
+    addModule(&r, 0, sourceLeftInput, kindNone);
+    addModule(&r, 1, sourceRightInput, kindPitchTracker);
+    r.trackerInterval[1] = 1.0f;
+    r.trackerMinLag[1] = 5;
+    r.trackerMaxLag[1] = 10;
+    qeltest::Stereo input(8 * kBlock);
+    for (std::size_t n = 0; n < input.frames(); ++n) {
+        const std::size_t period = n <= kLoud ? 8 : 6;
+        input.right[n] = n % period < period / 2 ? 0.5f : -0.5f;
+    }
+    input.left[kLoud] = 1e6f;
+    input.right[kLoud + 1] = NAN;
+    const Rendered paths = renderRecord(r, kRate, kBlock, input, false);
+    const Rendered frameLoop = renderRecord(r, kRate, kBlock, input, true);
+    EXPECT_EQ(0.0f, paths.out.left[kLoud]);  // silenced: the engine restarted there
+    for (std::size_t n = 0; n < input.frames(); ++n) {
+        ASSERT_EQ(frameLoop.out.left[n], paths.out.left[n]) << "frame " << n;
+        ASSERT_EQ(frameLoop.out.right[n], paths.out.right[n]) << "frame " << n;
+    }
+    EXPECT_EQ(0, std::memcmp(&frameLoop.saved, &paths.saved, sizeof paths.saved));
 }
 
 }  // namespace
