@@ -1,4 +1,4 @@
-// The engine object, its memory, and the block pipeline: a host block in pieces of at most kMaxBufferFrames, and
+// The engine object, its memory, and the block pipeline: a host block in pieces of at most bufferSize frames, and
 // for each piece the block's preparation (reset request, tracker bounds, slices), the modulation counts, the block
 // pass, the plan, the noise, the modules computed ahead, then the module-by-module pass where the plan allows it and
 // the frame loop for the rest; a sample that must be silenced restarts the engine from the next frame on.
@@ -166,7 +166,7 @@ void AQelDsp::RenderBlock(float** inputs, float** outputs, int channels, unsigne
     const std::int32_t halfBlock = static_cast<std::int32_t>(frames / 2);
     if (amdfWindow > halfBlock) amdfWindow = halfBlock;
     for (int m = 0; m < kNumModules; ++m) {
-        if (r.moduleKind[m] != kindPitchTracker) continue;
+        if (qeldsp::kindOpOf(r.moduleKind[m]) != KindOp::Tracker) continue;
         maxLag[m] = r.trackerMaxLag[m] != 0 ? r.trackerMaxLag[m] : amdfWindow;
         if (maxLag[m] > amdfWindow) maxLag[m] = amdfWindow;
         if (maxLag[m] > kPitchScratchSize) maxLag[m] = kPitchScratchSize;

@@ -1,9 +1,10 @@
 // The DSP engine: renders the current settings record on the host's audio blocks.
 //
-// Each block is prepared, planned and then rendered by the paths the plan chooses per module: the frame loop (the
-// meaning of the engine), the block pass, modules computed ahead, and the module-by-module pass with its plain loops,
-// read-ahead and write-last lines. Every path renders the same bits as the frame loop. dsp/ENGINE.md maps the files,
-// the block pipeline, the table of paths and how to change the sound on purpose.
+// Each block is prepared, planned and then rendered by the paths the plan chooses per module: the frame loop, the
+// block pass, modules computed ahead, and the module-by-module pass with its plain loops, read-ahead and write-last
+// lines. The frame loop, with the block pass and the noise drawn for the block, is the meaning of the engine; every
+// other path renders the same bits as the frame loop. dsp/ENGINE.md maps the files, the block pipeline, the table
+// of paths and how to change the sound on purpose.
 //
 // Threads: the constructor, destructor, UpdateBufferSize and ClearBuffers run on the effect's control side
 // while no block is rendered; DoDSPProcessing runs on the audio thread under the effect's processing lock and
@@ -55,23 +56,25 @@ public:
     void DoDSPProcessing(float** inputs, float** outputs, long channels, unsigned long frames, float sampleRate,
                          bool replace);
 
-    // Audio thread, once per block: the modulation counts, normalisers, slices and bus gains of the block.
+    // Audio thread, once per block: the modulation counts, normalisers, slices and bus gains of the block; every
+    // filter's coefficients are reset, to be designed anew on its first frame.
     void PrecomputeNumMods(long numChannels);
-    // Audio thread, once per block: copies the inputs into the input modules' buffers and processes the
-    // unmodulated ones over the whole block.
+    // Audio thread, once per block: copies the inputs into the input modules' buffers and processes those that
+    // nothing modulates and that are no pitch tracker over the whole block (the block pass); sets blockState.
     void BlockProcessSomeOscs(unsigned long frames, long channels, float** inputs, float sampleRate);
 
     // Control side: restarts the noise generator (tests use it for repeatable output).
     void SeedNoise(std::uint64_t seed) { noise.Seed(seed); }
     // Control side: renders every later block by the frame loop alone (no module computed ahead, no module by
-    // module pass), the meaning that every other path reproduces bit for bit. Tests compare the two.
+    // module pass; the block pass still runs, being part of it): the meaning that every other path reproduces bit
+    // for bit. Tests compare the two.
     void SetFrameLoopOnly(bool on) { frameLoopOnly = on; }
     // Control side, for tests: the paths module m took in the blocks since the last call (pathBit of each). Blocks
     // note their paths only once it has been called.
     std::uint32_t TakePaths(int module);
 
-    // Control side: true once since the last call when the engine found a non-finite output sample, silenced
-    // it and reset its running state.
+    // Control side: true once since the last call when the engine found an output sample that was not finite or
+    // beyond kRunawayBound, silenced it and reset its running state.
     bool TakeNonFiniteReset() {
         const bool was = nonFiniteReset;
         nonFiniteReset = false;
@@ -189,19 +192,20 @@ private:
         std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
         SourceOp source;
         KindOp kind;
-        SourceOp aheadSource;  // an oscillator computed ahead: Buffer, or LfoBuffer for the internal LFO
+        SourceOp aheadSource;  // an oscillator computed ahead: Buffer, or LfoBuffer (an LFO on it)
         bool oscillator;       // the record's source is an oscillator (or the internal LFO)
         std::uint8_t sends;    // entries of send[] in use
         bool plainSends;       // every send adds amount x sample to a sum of its target's, the amount unmodulated
-        // Module by module: nothing modulates the module, it is not panned, and its sends all go to later modules
-        // with unmodulated amounts; its buffer passes straight to its sends and buses.
+        // Module by module: no send reaches it (not even its own), it is not panned, and its sends all go to other
+        // modules with unmodulated amounts; its buffer passes straight to its sends and buses.
         bool straight;
         // Module by module: a delay line whose input comes from its source and audio-input sends, whose length is
         // fixed or modulated only relatively, and which sends and outputs as a straight module does (it may also
         // feed its own input); it takes a plain loop per channel.
         bool plainDelay;
-        // Module by module: a module passing its buffer (or silence), as a straight one does, but taking audio-input
-        // sends (from earlier or later modules, or itself).
+        // Module by module: a module passing its buffer (or silence) with plain sends (to other modules or its own
+        // input), taking audio-input sends (from earlier or later modules, or itself), and pan and gain sends from
+        // earlier modules.
         bool plainPass;
         // Module by module: a filter taking audio-input, frequency and Q sends, sending and outputting as a plain
         // passing module does; it takes a plain loop per channel with its state in registers.
@@ -296,8 +300,8 @@ private:
     // Frames of modules from plan entry e on, frame by frame as the frame loop runs them.
     void Interleave(int e, unsigned long from, unsigned long k0, unsigned long n, const Rate& rate,
                     std::int32_t position);
-    // Reads a read-first delay line over frames from..from+n-1 and leaves its sends; returns how many of the first
-    // frames read nothing those frames write (the others are not valid).
+    // Reads a delay line read first (or written last) over frames from..from+n-1 and leaves its sends; returns how
+    // many of the first frames read nothing those frames write (the others are not valid).
     unsigned long ReadAhead(const ModulePlan& p, unsigned long from, unsigned long k0, unsigned long n);
     struct DelayLine {
         const float* s;
@@ -464,7 +468,10 @@ private:
     bool nonFiniteReset = false;
     ModulePlan plan[kNumModules] = {};
     int planSize = 0;
-    bool moduleMajor = false;  // no module modulates an earlier one (nor is a pitch tracker)
+    // The block renders module by module (PlanModuleMajor): the frame loop alone was not asked for, no pitch
+    // tracker runs on an oscillator, and every module that modulates an earlier one runs first, is read first or
+    // runs early, and is modulated back by no later module but one that runs first.
+    bool moduleMajor = false;
     bool frameLoopOnly = false;
     int chunkChannels = 0;
     Incoming incoming[kNumModules][kNumModules * kNumSlots * kNumChannels] = {};

@@ -1,8 +1,10 @@
-// The block pass: input modules that nothing modulates (and that are no pitch tracker) are processed over the whole
-// block at once, into their module buffers, before the plan is built; their plan entries then only send and put out
-// the buffer (kind DoneForBlock). Its arithmetic is the block form of each stage, which differs from the frame form
-// in places (a whole-sample delay read, no band-pass nudge, its own high-pass and band-pass output order): that is
-// part of the sound, kept as it is.
+// The block pass: every input module's input is copied into its buffer, and those that nothing modulates (and that
+// are no pitch tracker) are processed over the whole block at once, in their buffers, before the plan is built;
+// their plan entries then only send and put out the buffer (kind DoneForBlock). Its arithmetic is the block form of
+// each stage, which differs from the frame form in places (a whole-sample delay read, no band-pass nudge, its own
+// high-pass and band-pass output order): that is part of the sound, kept as it is. So the block pass is no faster
+// way to the frame loop's bits but a stage of the sound: it runs in the frame-loop-alone mode too, and with the
+// frame loop and the noise drawn for the block it is what the engine means.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -52,7 +54,7 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
 
         float** buf = moduleBuffer[m];
         const std::uint16_t source = r.moduleSource[m];
-        switch (source) {
+        switch (source) {  // which input: the codes SourceOp::Buffer names alike
         case sourceLeftInput:
         case sourceRightInput: {
             const float* in = inputs[source == sourceLeftInput ? 0 : 1];
@@ -67,15 +69,16 @@ void AQelDsp::BlockProcessSomeOscs(unsigned long frames, long /*channels*/, floa
             for (int c = 0; c < nch; ++c) std::memcpy(buf[c], inputs[c], bytes);
             break;
         default:
-            continue;  // generated per sample
+            continue;  // no input: generated per frame, or drawn for the block (noise)
         }
-        if (blockState[m] != 0 || r.moduleKind[m] == kindPitchTracker) continue;
+        const qeldsp::KindOp kind = qeldsp::kindOpOf(r.moduleKind[m]);
+        if (blockState[m] != 0 || kind == qeldsp::KindOp::Tracker) continue;
         blockState[m] = -1;
 
         for (int c = 0; c < nch; ++c) {
             float* x = buf[c];
             const int i = 2 * m + c;
-            switch (qeldsp::kindOpOf(r.moduleKind[m])) {
+            switch (kind) {
             case qeldsp::KindOp::Envelope: {
                 const float decay = r.envelopeDecay[m];
                 const float norm = envelopeNorm[m];

@@ -1,8 +1,10 @@
-// Included by EngineRender.cpp only. Modules computed ahead: an oscillator that nothing modulates (or nothing but
-// its kind's time) is computed over the whole block before any module runs, in a tight loop per waveform, into its
-// module's buffer; where nothing modulates its module at all, its kind follows over the block as well, and a module
-// with no source that nothing modulates runs whole too. The frame loop then only sends and outputs the buffer. The
-// plan chooses them (PlanAhead); after a silenced frame they are computed again from the next frame on.
+// Included by EngineRender.cpp only. Modules computed ahead: an oscillator whose frequency and skew nothing modulates
+// is computed over the whole block before any module runs, in a tight loop per waveform, into its module's buffer
+// (the internal LFO puts its time modulation there, the LFO buffer); where nothing modulates its module at all, its
+// kind follows over the block as well (Split). A module with no source, or an internal LFO off the LFO buffer, that
+// nothing modulates runs its frames whole, as the loop would (Whole). The frame loop then only sends and outputs the
+// buffer, or runs the kind on it. The plan chooses them (PlanAhead); after a silenced frame they are computed again
+// from the next frame on.
 
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
 void AQelDsp::AheadWhole(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
@@ -16,9 +18,9 @@ void AQelDsp::AheadWhole(ModulePlan& p, unsigned long from, unsigned long to, co
     }
 }
 
-// Frames from..to-1 of one channel of an oscillator that nothing modulates: the first frame as the loop would
-// compute it (it empties what earlier blocks left), the others with the frequency that leaves, the phase kept in a
-// register.
+// Frames from..to-1 of one channel of an oscillator whose frequency and skew nothing modulates: the first frame as
+// the loop would compute it (it empties what earlier blocks left), the others with the frequency that leaves, the
+// phase kept in a register.
 template <std::uint16_t W>
 void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigned long to, const Rate& rate) {
     ourSettingsRecord& r = *settings;
@@ -62,8 +64,8 @@ void AQelDsp::AheadWave(const ModulePlan& pl, int c, unsigned long from, unsigne
     v.skewMod[i] = 0.0f;
 }
 
-// An oscillator that nothing modulates and, when nothing modulates its module at all, the module's kind after it
-// over the same frames (the two share no state).
+// The oscillator of a module that nothing modulates, then the module's kind over the same frames (the two share no
+// state).
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K>
 void AQelDsp::AheadSplit(ModulePlan& p, unsigned long from, unsigned long to, const Rate& rate) {
     AheadOscillator(p, from, to, rate);
@@ -105,7 +107,7 @@ void AQelDsp::AheadOscillator(ModulePlan& p, unsigned long from, unsigned long t
         case sourceSawtooth:
             AheadWave<sourceSawtooth>(p, c, from, to, rate);
             break;
-        default:  // the plan computes ahead only the five oscillator codes
+        default:  // the internal LFO, and any other code sourceOpOf calls an oscillator (see OscillatorStep)
             AheadWave<sourceInternalLfo>(p, c, from, to, rate);
             break;
         }

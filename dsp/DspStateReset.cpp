@@ -1,14 +1,17 @@
 #include "dsp/DspStateReset.h"
 
+#include "dsp/ModuleKinds.h"
+
 void ResetDspState(DspValues* v, ourSettingsRecord* r) {
     if (v == nullptr || r == nullptr) return;
     v->resetRequest = 1;
     v->writePosition = 0;
     for (int m = 0; m < kNumModules; ++m) {
+        const qeldsp::KindOp kind = qeldsp::kindOpOf(r->moduleKind[m]);
         for (int c = 0; c < kNumChannels; ++c) {
             // A pitch tracker keeps its oscillator running; an LFO-driven delay restarts its sweep at 0.
-            if (r->moduleKind[m] == kindPitchTracker) {
-            } else if (r->moduleSource[m] == sourceInternalLfo && r->moduleKind[m] == kindDelay) {
+            if (kind == qeldsp::KindOp::Tracker) {
+            } else if (r->moduleSource[m] == sourceInternalLfo && kind == qeldsp::KindOp::Delay) {
                 r->oscPhase[m][c] = 0.0f;
             } else {
                 r->oscPhase[m][c] = r->initialPhase[m];

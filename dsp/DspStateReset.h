@@ -1,5 +1,6 @@
-// The DSP state reset: clears the engine's running state in DspValues and restarts the oscillator phases of
-// the record. It asks the engine (through resetRequest) to clear its delay memory before its next block.
+// The DSP state reset: clears the engine's running state in DspValues and restarts the oscillator phases of the
+// record (a pitch tracker's run on). It asks the engine (through resetRequest) to clear its delay memory before its
+// next block.
 #pragma once
 
 #include "dsp/DspValues.h"

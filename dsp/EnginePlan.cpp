@@ -1,33 +1,43 @@
 // The block's plan: what the engine does once per block before any frame runs. The modulation counts
 // (PrecomputeNumMods) and, from them and the record, one plan entry per enabled module (BuildPlan): its source,
 // kind, sends and output resolved, and the routine that runs it. Then the path each module takes (PlanAhead,
-// PlanModuleMajor). Every path renders the same bits as the frame loop; a path is only chosen where it can.
+// PlanModuleMajor). The frame loop, with the block pass and the noise drawn for the block, is what the engine
+// means; every other path renders the same bits as the frame loop, and is only chosen where it can.
 //
 // The decision table, in the order the plan decides (dsp/ENGINE.md says more):
 //
-//   per block    frame loop alone (vendor call 'Qfrm')  -> no module computed ahead, no module-by-module pass
-//   per block    block pass: a module with an input source that nothing modulates (and no pitch tracker)
-//                -> processed over the whole block before the plan (BlockProcessSomeOscs), kind DoneForBlock
-//   per module   computed ahead (PlanAhead), not a tracker nor done by the block pass:
-//                  oscillator, nothing modulates the module        -> oscillator and kind over the block (Split;
-//                                                                     Whole for an internal LFO the kind reads)
-//                  oscillator, nothing modulates its frequency     -> oscillator over the block (AheadOscillator)
-//                  no source, nothing modulates the module         -> its frames over the block (Whole)
-//   per block    module by module (PlanModuleMajor) unless a pitch tracker runs on an oscillator, or a module is
-//                modulated back by one that is neither a plain delay line read first nor able to run early
-//   per module   in the module-by-module pass (Chunk, each chunk of kChunkFrames frames):
-//                  straight      nothing modulates it, not panned, all sends forward with fixed amounts
-//                  plainPass     a passing module taking audio input, pan and gain sends
-//                  plainFilter   a filter taking audio input, frequency and Q sends
-//                  plainDelay    a delay line taking audio input and relative time sends
-//                    readFirst     ... that modulates earlier modules: read before the earliest runs
-//                    writeLast     ... that later modules feed back: read first, written after they ran
-//                  early         any other module modulating earlier ones, taking nothing from them on: run
-//                                whole before its earliest target, its output kept for its turn
-//                  first         an early module taking nothing at all: run before every module
-//                  otherwise     the frame's routine over the chunk, taking the values earlier modules left
-//   per run      frames on which a delay line read ahead would read what they write run frame by frame, eight
-//                at a time (Interleave)
+//   per instance  frame loop alone (vendor call 'Qfrm')  -> no module computed ahead, no module-by-module pass;
+//                 the block pass still runs
+//   per module    block pass (BlockProcessSomeOscs): an input source, nothing modulates the module (blockState 0),
+//                 not a pitch tracker -> processed over the whole block before the plan, kind DoneForBlock
+//   per module    computed ahead (PlanAhead), not a pitch tracker nor done by the block pass:
+//                   oscillator, nothing modulates the module        -> oscillator, then kind, over the block (Split)
+//                   oscillator, nothing modulates its frequency or  -> oscillator over the block (AheadOscillator);
+//                   skew, something else modulates the module          its kind in the frame's routine
+//                   internal LFO on a sample-and-hold, or on a      -> the two above, its time modulation put into
+//                   delay line with its slices, that no send of        its buffer (the LFO buffer) for its kind to
+//                   time reaches, its time sum +0 at the start         read; an LFO takes them only so
+//                   internal LFO otherwise, nothing modulates the   -> its frames over the block (Whole); with
+//                   module                                             anything modulating it, none of these
+//                   no source, nothing modulates the module         -> its frames over the block (Whole)
+//   per block     module by module (PlanModuleMajor) unless a pitch tracker runs on an oscillator, or a module
+//                 that modulates an earlier one is neither run first, nor a plain delay line read first, nor able
+//                 to run early, or is itself modulated back by a module that does not run first
+//   per module    in the module-by-module pass (Chunk, each chunk of kChunkFrames frames):
+//                   straight      a buffer passing, no send reaches it, not panned, every send to another module
+//                                 with a fixed amount
+//                   plainPass     a passing module taking audio input, pan and gain sends
+//                   plainFilter   a filter taking audio input, frequency and Q sends
+//                   plainDelay    a delay line taking audio input and relative time sends
+//                     readFirst     ... that modulates earlier modules: read before the earliest runs
+//                     writeLast     ... that later modules feed back: read first, written after they ran
+//                   early         any other module modulating earlier ones, taking nothing from them on: run
+//                                 whole before its earliest target, its output kept for its turn
+//                   first         a module taking nothing from other modules, whose values are needed before its
+//                                 turn: run before every module
+//                   otherwise     the frame's routine over the chunk, taking the values earlier modules left
+//   per run       frames on which a delay line read ahead would read what they write run frame by frame, eight
+//                 at a time (Interleave)
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -71,8 +81,8 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
     int slice = -1;
     for (int m = 0; m < kNumModules; ++m) {
         if (r.moduleEnabled[m] == 0) continue;
-        const std::uint16_t kind = r.moduleKind[m];
-        if (kind == kindEnvelopeFollower) {
+        const KindOp kind = qeldsp::kindOpOf(r.moduleKind[m]);
+        if (kind == KindOp::Envelope) {
             const float t = r.timeSamples[m];
             envelopeNorm[m] = t >= 1.0f ? 1.0f / t : 1.0f;
         }
@@ -80,6 +90,7 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
         for (int c = 0; c < nch; ++c) {
             if (c < active) {
                 const int i = 2 * m + c;
+                // The internal LFO sends its module's relative time on every frame, as a time send would.
                 if (r.moduleSource[m] == sourceInternalLfo) v.timeModCount[i] += 1;
                 for (int k = 0; k < kNumSlots; ++k) {
                     const std::int16_t t = r.modTarget[m][k];
@@ -94,7 +105,7 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
                         break;
                     case modDelayTime:
                     case modHoldTime:
-                        if (kind == kindPitchTracker)
+                        if (kind == KindOp::Tracker)  // the sender's kind
                             v.trackerTimeModCount[j] += 1;
                         else
                             v.timeModCount[j] += 1;
@@ -122,7 +133,7 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
             // Slices go out in module order, channel 0 first; a slice that would reach past the delay memory
             // (a record whose slice length does not match its lines) is not handed out.
             delaySlice[m][c] = nullptr;
-            if (kind == kindDelay || kind == kindPitchTracker) {
+            if (kind == KindOp::Delay || kind == KindOp::Tracker) {
                 ++slice;
                 if (static_cast<long>(slice + 1) * sliceLength <= kDelayMemorySize)
                     delaySlice[m][c] = delayMemory + static_cast<long>(slice) * sliceLength;
@@ -132,6 +143,8 @@ void AQelDsp::PrecomputeNumMods(long numChannels) {
         // another line's slice or past the memory, and block processing still fills an active channel 1.
         for (int c = nch; c < kNumChannels; ++c) delaySlice[m][c] = nullptr;
 
+        // The mean of the audio input counts the module's own signal (see ModulePlan::ownSignal) and each
+        // audio-input send aimed at it.
         int n = (r.moduleSource[m] == sourceNone || r.moduleSource[m] == sourceInternalLfo) ? 0 : 1;
         for (int j = 0; j < kNumModules; ++j) {
             if (r.moduleEnabled[j] == 0) continue;
@@ -159,14 +172,20 @@ void AQelDsp::BuildPlan(int channels) {
         p.source = qeldsp::sourceOpOf(source);
         p.waveform = source;
         p.oscillator = p.source == SourceOp::Oscillator;
+        // The module's own signal counts in the mean of its audio input unless its source is sourceNone or the
+        // internal LFO: a code that names no source plays silence (SourceOp::Silence) yet counts, so this tests
+        // codes, as the count in PrecomputeNumMods does.
         p.ownSignal = source != sourceNone && source != sourceInternalLfo;
         p.frequency = r.oscFrequency[m];
         p.smooth = r.oscFrequency[m] >= 20.0f;
 
+        // The quantizer and the phase skew act in the oscillator; as kinds they pass the sample, and KindOp::Pass
+        // does not tell them from kindNone or a code that names no kind: their codes are tested here.
         const std::uint16_t kind = r.moduleKind[m];
         p.quantize = kind == kindQuantizer;
         p.skew = kind == kindPhaseSkew;
         p.kind = qeldsp::kindOpOf(kind);
+        const bool tracker = p.kind == KindOp::Tracker;
         if (blockState[m] == -1) p.kind = KindOp::DoneForBlock;
         const Runs runs = SelectRun(p.source, p.kind, p.running);
         p.run = runs.frame;
@@ -194,7 +213,6 @@ void AQelDsp::BuildPlan(int channels) {
             if (v.panModCount[i] != 0) p.clearsPan = true;
         }
 
-        const bool tracker = kind == kindPitchTracker;
         for (int k = 0; k < kNumSlots; ++k) {
             SendPlan s{};
             s.slot = static_cast<std::uint8_t>(k);
@@ -412,7 +430,9 @@ void AQelDsp::PlanModuleMajor() {
         p.readFirst = false;
         p.early = false;
         p.first = false;
-        // A pitch tracker on an oscillator takes the frequency the last oscillator of the frame left.
+        // Not with a pitch tracker on an oscillator: its pitch is currentOscFrequency, engine state that every
+        // oscillator sets (its own one has set it on the same frame, just before); such a block is left to the frame
+        // loop.
         if (p.kind == KindOp::Tracker && p.oscillator) return;
     }
     if (frameLoopOnly) return;

@@ -80,9 +80,10 @@ AQelDsp::Runs AQelDsp::SelectRun(SourceOp source, KindOp kind, int running) {
     __builtin_unreachable();
 }
 
-// The block pass of a module computed ahead: Whole runs its frames as the loop would, Split computes its oscillator
-// in a tight loop and its kind after it. A pitch tracker is never computed ahead (it needs the frame's last
-// oscillator frequency), nor a module the block pass has done.
+// The routine of a module computed ahead: Whole runs its frames as the loop would, Split computes its oscillator
+// in a tight loop and its kind after it. A pitch tracker is never computed ahead (its sends carry its pitch on each
+// frame, which its buffer does not keep), nor a module the block pass has done. Every other kind is, by default:
+// see dsp/ENGINE.md before adding one.
 template <qeldsp::KindOp K>
 static constexpr bool kComputedAhead = K != qeldsp::KindOp::Tracker && K != qeldsp::KindOp::DoneForBlock;
 

@@ -1,6 +1,7 @@
 // Included by EngineRender.cpp only. The frame loop: every module of the plan, frame by frame, in module order, each
-// one's sends landing in its targets' sums at once. This is what the engine means: every faster path reproduces
-// its output bit for bit (the vendor call 'Qfrm' renders by it alone, and the tests compare).
+// one's sends landing in its targets' sums at once. This, with the block pass and the noise drawn for the block, is
+// what the engine means: every faster path reproduces its output bit for bit (the vendor call 'Qfrm' renders by it
+// alone, with the block pass, and the tests compare).
 
 // One frame of one module: its N running channels through source, audio input, gain and kind, then each channel's
 // sends and output in channel order (the channels of a module touch nothing of each other's before that). One

@@ -1,9 +1,16 @@
 // The table of what a module's frame can start from (its source) and what it does to the sample (its kind), as the
-// engine plans a block. The record's codes map onto them here and nowhere else.
+// engine plans a block, and the record's source and kind codes mapped onto them. The engine tests a record's code
+// itself only where these enums name several codes alike and it must tell them apart: the waveform of an oscillator
+// (ModulePlan::waveform, and the tests of the internal LFO's code), which input an input module copies (the block
+// pass), whether a module has a signal of its own (sourceNone and the internal LFO have none; a code that names no
+// source is Silence yet has one), and the quantizer and the phase skew (Pass, with kindNone and codes that name no
+// kind); besides, the pitch tracker tests the oscillator codes for its compiled form (PitchTracker.inl).
+// dsp/ENGINE.md lists them.
 //
 // Every switch over SourceOp or KindOp names each value and has no `default:`, and every compile-time chain over a
-// kind ends in a static_assert: the engine is compiled with -Werror=switch, so a value added to this table and
-// forgotten by any path is a compile error, never a module that silently passes its input through.
+// source or kind ends in a static_assert: the engine is compiled with -Werror=switch, so a value added to this table
+// and forgotten by one of them is a compile error. Tests of single values (the plan's path conditions) are not
+// named: dsp/ENGINE.md says which to check.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +20,10 @@
 namespace qeldsp {
 
 enum class SourceOp : std::uint8_t {
-    Silence,     // no source (sourceNone, and codes that name no source)
-    Buffer,      // the module's buffer: its input, or its oscillator computed ahead
-    Oscillator,  // sine, triangle, square, sawtooth or the internal LFO, stepped frame by frame
+    Silence,     // no source (sourceNone, and codes that name no source, which still count as a signal of their own)
+    Buffer,      // the module's buffer: its input, or its oscillator or frames computed ahead
+    Oscillator,  // sine, triangle, square, sawtooth or the internal LFO, stepped frame by frame; the plan keeps the
+                 // code (ModulePlan::waveform), and a code no waveform switch knows plays as the internal LFO
     Noise,       // drawn into the module's buffer for the block, then read like Buffer
     LfoBuffer,   // an internal LFO computed ahead: its buffer holds the time modulation of each frame
 };

@@ -1,7 +1,8 @@
 // Included by EngineRender.cpp only. One module channel on one frame: source, audio input, gain and kind, each
 // stage's arithmetic taken from Stages.h, with the engine's state it reads and empties (the modulation sums, the
-// oscillator phases, the filter coefficients). The frame loop, the module-by-module pass and the modules computed
-// ahead all run a module's frame through ModuleSample.
+// oscillator phases, the filter coefficients). The frame loop, the module-by-module pass's frame routine (Chunk) and
+// the modules computed ahead whole or split run a module's frame through ModuleSample; the plain loops, the
+// read-ahead and the oscillator computed ahead repeat its steps in the same order.
 
 float AQelDsp::Sine(float x) {
     std::uint32_t bits;
@@ -104,7 +105,7 @@ QEL_INLINE float AQelDsp::OscillatorStep(const ModulePlan& pl, int c, const Rate
         return Wave<sourceSquare>(pl, p, i);
     case sourceSawtooth:
         return Wave<sourceSawtooth>(pl, p, i);
-    default:  // the plan runs an oscillator only for the five oscillator codes
+    default:  // the internal LFO, and any other code sourceOpOf calls an oscillator: a new waveform needs its case
         return Wave<sourceInternalLfo>(pl, p, i);
     }
 }

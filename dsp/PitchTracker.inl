@@ -1,7 +1,8 @@
-// Included by EngineRender.cpp only. The pitch tracker: it writes its input into its delay slice and, every `trackerInterval` frames, measures the
-// period by the average magnitude difference (AMDF) over the last window, smooths the lag through two medians and
-// a weighted mean, and puts out the pitch (scaled to the output range); on an oscillator it takes the frequency the
-// frame's last oscillator left instead of measuring.
+// Included by EngineRender.cpp only. The pitch tracker: it writes its input into its delay slice and, each time its
+// countdown from `trackerInterval` (with its time modulation) runs out, measures the period by the average
+// magnitude difference (AMDF) over the last window, smooths the lag through two medians and a weighted mean, and
+// puts out the pitch (scaled to the output range); on an oscillator it takes, instead of measuring, the frequency
+// its own oscillator has just left in currentOscFrequency.
 namespace {
 
 constexpr float kNoSearchValue = 2147483648.0f;  // 2^31, above every difference sum
@@ -11,6 +12,8 @@ constexpr float kFallbackPitch = 15.0f;
 // taken as the fallback pitch: the window still holds what was there before.
 constexpr unsigned long kUnprimedFrames = 4096;
 
+// The codes sourceOpOf makes an oscillator, tested as codes: written through sourceOpOf, the tracker's stage
+// compiles to other code in the frame's routines, which keep this form. A new oscillator code is added here too.
 inline bool isOscillatorSource(std::uint16_t s) {
     return s == sourceSine || s == sourceTriangle || s == sourceSquare || s == sourceSawtooth || s == sourceInternalLfo;
 }

@@ -1,11 +1,12 @@
-// Included by EngineRender.cpp only. Delay lines read ahead of their frames: a plain delay line that modulates earlier modules (read first), or that
-// later modules feed back (written last), has its output over a run of frames read from the line before those frames
-// run, as long as no frame reads a point of the interpolation window that one of the frames writes. Four frames at a
-// time side by side (SSE) where they can be, frame by frame where they cannot; the same operations as the frame
-// loop's delay stage (Stages.h) either way.
+// Included by EngineRender.cpp only. Delay lines read ahead of their frames: a plain delay line that modulates
+// earlier modules (read first), or that later modules feed back (written last), has its output over a run of frames
+// read from the line before those frames run, as long as no frame reads a point of the interpolation window that one
+// of the frames writes. Four frames at a time side by side (SSE) where they can be, frame by frame where they cannot;
+// the same operations as the frame loop's delay stage (Stages.h) either way.
+
 // Frames j..j+3 of a delay line read ahead: false, with nothing written, when one of them reads what one of them
-// (or an earlier one of the frames read ahead) writes. The same operations as DelayStage and DelayRead, four frames
-// side by side.
+// (or an earlier one of the frames read ahead) writes. The same operations as DelayStage's length and delayTap, four
+// frames side by side.
 bool AQelDsp::ReadFour(const DelayLine& line, const ModulePlan& p, int c, __m128 rel, std::int32_t wp, unsigned long j,
                        float* out) {
     __m128i whole;

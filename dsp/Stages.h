@@ -1,10 +1,12 @@
 // The arithmetic of every stage of a module on one frame, written once.
 //
-// Each path of the engine (the frame loop, the module-by-module loops, the modules computed ahead, the delay lines
-// read ahead and the block pass) calls these for its arithmetic, so that the order of operations, and with it every
-// output bit, is the same whichever path renders a module. The engine's state (sums, counts, caches) stays with the
-// paths; what is here only computes. The SSE forms stand beside their scalar twins and do the same operations in
-// the same order on four frames. A change of the sound starts here: see dsp/ENGINE.md.
+// Each path of the engine (the frame loop, the module-by-module loops, the modules computed ahead and the delay lines
+// read ahead) calls these for its arithmetic, so that the order of operations, and with it every output bit, is the
+// same whichever path renders a module. The block pass calls them too, but keeps its own form of a few stages (see
+// BlockPass.cpp): it is a stage of the sound, not another way to the frame loop's bits. The engine's state (sums,
+// counts, caches) stays with the paths; what is here only computes. The SSE forms stand beside their scalar twins
+// and do the same operations in the same order on four frames. A change of the sound starts here: see
+// dsp/ENGINE.md.
 #pragma once
 
 #include <emmintrin.h>
