@@ -9,7 +9,7 @@
 // it does to every module from there on), beside oscillators, an LFO and noise of every sort the engine may compute
 // ahead of its frame loop, and the module-by-module paths. Each case names the paths it was written for, and checks
 // that its modules still take them (AQelDsp::TakePaths), so that a change to the engine's plan cannot quietly leave
-// a path untested.
+// a path untested; and each saves the same program afterwards as when the frame loop alone renders it.
 //
 // One test per program, so that CTest runs them side by side. By default each program renders every rate and
 // both inputs in two of the four block sizes, taken in turn from program to program so that the bank covers

@@ -2,7 +2,8 @@
 // host loads a program chunk into two effect instances built in this process, rendered through one as the engine
 // chooses its paths and through the other by its frame loop alone (the vendor call kVendorFrameLoop), at host
 // blocks of 1, 37, 128, 512, 4096 and 10007 frames and in blocks of ragged sizes, on the same input (an impulse,
-// tones and noise, then silence) with the same noise seed: every output bit must agree.
+// tones and noise, then silence) with the same noise seed: every output bit must agree, and so must the program each
+// saves afterwards (the record's running counts, phases and pitches, which every saved chunk carries).
 //
 // The records come in batches, one test each, so that CTest runs them side by side. Each batch logs how many
 // records it rendered and the paths their modules took (AQelDsp::TakePaths); GeneratorReachesEveryPath checks that
