@@ -30,6 +30,7 @@
 #include "dsp/AQelDsp.h"
 #include "dsp/EnginePaths.h"
 #include "tests/core/ChunkBuilder.h"
+#include "tests/core/TestRecords.h"
 #include "tests/dsp/RandomRecords.h"
 #include "tests/plugin/InProcess.h"
 
@@ -234,13 +235,11 @@ bool AnySound(const Stereo& s) {
     return false;
 }
 
-// Renders the record of `seed` both ways at every block size, reporting the first mismatch with the record.
-void CompareRecord(std::uint64_t seed, PathCounts& counts) {
-    const ourSettingsRecord record = randomrecords::RandomRecord(seed);
+// Renders a record both ways at every block size, reporting the first mismatch; `name` names the record in the
+// report, `replay` (when a first mismatch is found) says how to render it again alone.
+void CompareRendered(const ourSettingsRecord& record, float rate, const Stereo& input, std::intptr_t noiseSeed,
+                     const std::string& name, const std::string& replay, PathCounts& counts) {
     const std::vector<std::uint8_t> chunk = chunks::program(record);
-    const float rate = RateOf(seed);
-    const Stereo input = Input(rate, seed);
-    const auto noiseSeed = static_cast<std::intptr_t>(seed * 31 + 7);
     std::uint32_t paths[kNumModules] = {};
     bool same = true, sound = false, runaway = false;
     for (const std::int32_t block : kBlocks) {
@@ -250,28 +249,35 @@ void CompareRecord(std::uint64_t seed, PathCounts& counts) {
             paths[m] |= fast.paths[m];
             // The vendor call leaves the frame loop and the block pass, nothing else.
             EXPECT_EQ(0u, loop.paths[m] & ~(pathBit(ModulePath::FrameLoop) | pathBit(ModulePath::BlockPass)))
-                << "record seed " << seed << ", module " << m << ": the frame loop alone took other paths";
+                << name << ", module " << m << ": the frame loop alone took other paths";
         }
         EXPECT_EQ(loop.reset, fast.reset)
-            << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": only one ran away";
+            << name << " at " << rate << " Hz, " << BlocksText(block) << ": only one ran away";
         sound = sound || AnySound(fast.out);
         runaway = runaway || fast.reset;
         // The record travels in every saved chunk: its running fields must end as the frame loop leaves them.
         std::string mismatch = Mismatch(fast.out, loop.out);
         if (mismatch.empty()) mismatch = chunks::programDifference(fast.saved, loop.saved);
         if (mismatch.empty()) continue;
-        ADD_FAILURE()
-            << "record seed " << seed << " at " << rate << " Hz, " << BlocksText(block) << ": " << mismatch
-            << (same ? "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) +
-                           " qel_dsp_oracle_tests --gtest_filter='Batch/*/0'\nthe record, on quietRecord():\n" +
-                           randomrecords::DescribeRecord(record)
-                     : std::string());
+        ADD_FAILURE() << name << " at " << rate << " Hz, " << BlocksText(block) << ": " << mismatch
+                      << (same ? replay + "\nthe record, on quietRecord():\n" + randomrecords::DescribeRecord(record)
+                               : std::string());
         same = false;
     }
     ++counts.records;
     counts.sounding += sound ? 1 : 0;
     counts.runaways += runaway ? 1 : 0;
     counts.Add(paths);
+}
+
+// The random record of `seed`, at the rate, on the input and with the noise seed the seed chooses.
+void CompareRecord(std::uint64_t seed, PathCounts& counts) {
+    const float rate = RateOf(seed);
+    CompareRendered(
+        randomrecords::RandomRecord(seed), rate, Input(rate, seed), static_cast<std::intptr_t>(seed * 31 + 7),
+        "record seed " + std::to_string(seed),
+        "\nreplay alone: QEL_ORACLE_SEED=" + std::to_string(seed) + " qel_dsp_oracle_tests --gtest_filter='Batch/*/0'",
+        counts);
 }
 
 class FrameLoopOracle : public ::testing::TestWithParam<int> {};
@@ -288,6 +294,36 @@ TEST_P(FrameLoopOracle, RandomRecordsGiveTheFrameLoopsBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, FrameLoopOracle, ::testing::Range(0, kBatches));
+
+// Records kept from breaches the random records found, each with what it shows.
+TEST(FrameLoopOracleCrafted, KeptRecordsGiveTheFrameLoopsBits) {
+    struct Kept {
+        const char* name;
+        ourSettingsRecord record;
+    };
+    // An envelope follower grows past the runaway bound within a chunk rendered module by module, and the engine
+    // restarts; a pitch tracker on the input sets, absolutely, the filter frequency of a module without a filter,
+    // which counts those sends on every frame and never empties the count. The frames after the silenced one had
+    // counted once more before the frame loop rendered them again.
+    ourSettingsRecord restart = quietRecord();
+    addModule(&restart, 0, sourceTriangle, kindEnvelopeFollower);
+    restart.oscFrequency[0] = 0.5f;
+    restart.envelopeDecay[0] = 1.2f;
+    addModule(&restart, 1, sourceMonoInput, kindPitchTracker);
+    restart.trackerInterval[1] = 1764.0f;
+    restart.trackerMinLag[1] = 40;
+    restart.trackerMaxLag[1] = 200;
+    restart.modType[1][0] = modFilterFrequency;
+    restart.modTarget[1][0] = 2;
+    addModule(&restart, 2, sourceStereoInput, kindNone);
+    const Kept kept[] = {{"the counts after a restart", restart}};
+    PathCounts counts;
+    for (const Kept& k : kept)
+        CompareRendered(k.record, 44100.0f, Input(44100.0f, 1), 7, std::string("the kept record \"") + k.name + "\"",
+                        "", counts);
+    EXPECT_EQ(counts.runaways, counts.records) << "a kept record no longer runs away: it shows nothing";
+    std::printf("%s\n", counts.Text().c_str());
+}
 
 // The records of every batch, each rendered briefly as the engine chooses, reach every path between them: a change
 // to the engine or to the generator cannot leave a path that no record tests.
