@@ -70,7 +70,8 @@ public:
     // for bit. Tests compare the two.
     void SetFrameLoopOnly(bool on) { frameLoopOnly = on; }
     // Control side, for tests: the paths module m took in the blocks since the last call (pathBit of each). Blocks
-    // note their paths only once it has been called.
+    // note their paths only once it has been called. The frame loop that renders the rest of a block after a
+    // sample silenced module by module is not noted.
     std::uint32_t TakePaths(int module);
 
     // Control side: true once since the last call when the engine found an output sample that was not finite or
@@ -150,8 +151,10 @@ private:
         bool amountModulated[kNumChannels];
         float amount;
         float scale;  // the target's oscillator frequency, filter frequency or Q, for the sends scaled by it
-        // Module by module: a send to a later module leaves its value of each frame of the chunk here (a ring
-        // modulation its amount too), and the target takes it on that frame, in the order the frame loop would.
+        // Module by module: a send to another module leaves its value of each frame of the chunk here (in
+        // termAmount a ring modulation its amount, a pitch tracker's time send whether the pitch was non-zero), and
+        // the target takes it on that frame, in the order the frame loop would: a later target before its frame, an
+        // earlier one after it.
         float* term[kNumChannels];
         float* termAmount[kNumChannels];
         bool backward;  // to an earlier module, whose next frame takes it
@@ -186,7 +189,7 @@ private:
     struct ModulePlan {
         ModuleRun run;        // the module's frame, compiled for its source and kind
         ChunkRun chunk;       // the same over a chunk of frames, module by module
-        AheadRun ahead;       // the block pass of a module computed ahead, or null
+        AheadRun ahead;       // what computes the module ahead over the block (ComputedAhead.inl), or null
         float lastFrequency;  // a module computed ahead: its oscillator's frequency on the last frame
         std::uint8_t module;
         std::uint8_t running;  // channels rendered: 1, or the call's count when channel 1 is active
@@ -199,16 +202,18 @@ private:
         // Module by module: no send reaches it (not even its own), it is not panned, and its sends all go to other
         // modules with unmodulated amounts; its buffer passes straight to its sends and buses.
         bool straight;
-        // Module by module: a delay line whose input comes from its source and audio-input sends, whose length is
-        // fixed or modulated only relatively, and which sends and outputs as a straight module does (it may also
-        // feed its own input); it takes a plain loop per channel.
+        // Module by module: a delay line (a buffer but not noise, an LFO buffer or no source; a slice on every
+        // channel) taking audio-input, pan, gain and relative-time sends, its length fixed or modulated only
+        // relatively, sending amount x sample with fixed amounts to other modules or its own input; it takes a plain
+        // loop per channel.
         bool plainDelay;
         // Module by module: a module passing its buffer (or silence) with plain sends (to other modules or its own
         // input), taking audio-input sends (from earlier or later modules, or itself), and pan and gain sends from
         // earlier modules.
         bool plainPass;
-        // Module by module: a filter taking audio-input, frequency and Q sends, sending and outputting as a plain
-        // passing module does; it takes a plain loop per channel with its state in registers.
+        // Module by module: a filter taking audio-input, pan, gain, frequency and Q sends, every send adding amount
+        // x sample (scaled or not) with a fixed amount to other modules or its own input; it takes a plain loop per
+        // channel with its state in registers.
         bool plainFilter;
         // A plain delay line that modulates earlier modules (firstTarget the earliest): its output over the frames is
         // read from the line before firstTarget runs them, as long as no frame reads what the frames write.
@@ -230,7 +235,7 @@ private:
         float panCount[kNumChannels];     // pan sends received; 0 when not panned
         float level[kNumChannels];
         float inputNorm;
-        const float* buffer[kNumChannels];  // input sources: the module's copy of its input
+        const float* buffer[kNumChannels];  // its copy of the input, its noise, or what was computed ahead
         float* slice[kNumChannels];         // delay lines: the channel's slice of the delay memory
         SendPlan send[kNumSlots];
         // Oscillator sources.
@@ -246,8 +251,8 @@ private:
         float envelopeThreshold;
         float offset;
         float exponent;
-        // An early module that takes nothing from any other module, and whose values earlier ones need: it runs
-        // first of all (firstTarget is the first module), over each whole chunk.
+        // An early module that takes nothing from any other module, and whose values are needed before its turn: it
+        // runs first of all (firstTarget is the first module), over each whole chunk.
         bool first;
     };
 
@@ -312,8 +317,8 @@ private:
     bool ReadFour(const DelayLine& line, const ModulePlan& p, int c, __m128 rel, std::int32_t wp, unsigned long j,
                   float* out);
     void TakeIncoming(const Incoming& in, int target, unsigned long k);
-    // A send of channel c leaves its chunk values, rather than adding to its target's sum: always, except a send
-    // back to a module that runs after it on the frame Interleave is running.
+    // A send of channel c leaves its chunk values, rather than adding to its target's sum: whenever it has them (it
+    // reaches another module), except a send back to a module that runs after it on the frame Interleave is running.
     bool LeavesTerm(const SendPlan& s, int c) const {
         return s.term[c] != nullptr && !(interleaving && s.backward && s.target >= interleaveFrom);
     }

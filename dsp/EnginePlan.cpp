@@ -27,8 +27,8 @@
 //                   straight      a buffer passing, no send reaches it, not panned, every send to another module
 //                                 with a fixed amount
 //                   plainPass     a passing module taking audio input, pan and gain sends
-//                   plainFilter   a filter taking audio input, frequency and Q sends
-//                   plainDelay    a delay line taking audio input and relative time sends
+//                   plainFilter   a filter taking audio input, pan, gain, frequency and Q sends
+//                   plainDelay    a delay line taking audio input, pan, gain and relative time sends
 //                     readFirst     ... that modulates earlier modules: read before the earliest runs
 //                     writeLast     ... that later modules feed back: read first, written after they ran
 //                   early         any other module modulating earlier ones, taking nothing from them on: run
@@ -526,7 +526,7 @@ void AQelDsp::PlanModuleMajor() {
         for (int k = 0; k < plan[e].sends && !ahead[plan[e].module]; ++k)
             if (plan[e].send[k].op != SendOp::AmountOnly && plan[e].send[k].target < plan[e].module)
                 modulatedBack[plan[e].send[k].target] = true;
-    // A module taking nothing whose values an earlier module needs runs first of all, over each whole chunk.
+    // A module taking nothing whose values are needed before its turn runs first of all, over each whole chunk.
     const auto runFirst = [&](int m) {
         for (int x = 1; x < planSize; ++x)
             if (plan[x].module == m) {
@@ -642,4 +642,3 @@ void AQelDsp::PlanModuleMajor() {
     }
     moduleMajor = true;
 }
-

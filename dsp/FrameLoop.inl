@@ -6,7 +6,7 @@
 // One frame of one module: its N running channels through source, audio input, gain and kind, then each channel's
 // sends and output in channel order (the channels of a module touch nothing of each other's before that). One
 // instance per source, kind and channel count, chosen by the block's plan. Major: the module-by-module pass runs
-// it on frame k of the chunk, its sends to later modules leaving their values for the chunk (see LeavesTerm).
+// it on frame k of the chunk, its sends to other modules leaving their values for the chunk (see LeavesTerm).
 template <AQelDsp::SourceOp S, AQelDsp::KindOp K, int N, bool Major>
 QEL_INLINE void AQelDsp::RunModule(const ModulePlan& p, unsigned long f, unsigned long k, const Rate& rate, float* bus0,
                                    float* bus1, int channels) {

@@ -1,7 +1,7 @@
 // Included by EngineRender.cpp only. The module-by-module pass: where no module modulates an earlier one (or the
 // plan can bring such modules' values forward), each module runs over a chunk of up to kChunkFrames frames before
-// the next one does, its sends to later modules left as values per frame (SendPlan::term) that the later module
-// takes on each frame as the frame loop would have added them. Modules of simple shape take plain loops with their
+// the next one does, its sends to other modules left as values per frame (SendPlan::term) that the target takes on
+// each frame as the frame loop would have added them (a later target before its frame, an earlier one after it). Modules of simple shape take plain loops with their
 // sums in registers (plain pass, plain filter, plain delay, straight); delay lines that feed earlier modules are read
 // first (ReadAhead.inl); lines that later modules feed back are written last; modules that take nothing from those
 // they modulate run early. See dsp/ENGINE.md for the table of paths and what chooses them.

@@ -7,10 +7,11 @@
 // kind); besides, the pitch tracker tests the oscillator codes for its compiled form (PitchTracker.inl).
 // dsp/ENGINE.md lists them.
 //
-// Every switch over SourceOp or KindOp names each value and has no `default:`, and every compile-time chain over a
-// source or kind ends in a static_assert: the engine is compiled with -Werror=switch, so a value added to this table
-// and forgotten by one of them is a compile error. Tests of single values (the plan's path conditions) are not
-// named: dsp/ENGINE.md says which to check.
+// Every switch over SourceOp or KindOp names each value and has no `default:`, and the compile-time chains over a
+// source or kind in the frame's routine (ModuleSample) end in a static_assert: the engine is compiled with
+// -Werror=switch, so a value added to this table and forgotten by one of them is a compile error. Tests of single
+// values (the plan's path conditions) are not named, nor the filter chains of Stages.h, which take any filter kind
+// but low-pass and high-pass as band-pass: dsp/ENGINE.md says which to check.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +24,8 @@ enum class SourceOp : std::uint8_t {
     Silence,     // no source (sourceNone, and codes that name no source, which still count as a signal of their own)
     Buffer,      // the module's buffer: its input, or its oscillator or frames computed ahead
     Oscillator,  // sine, triangle, square, sawtooth or the internal LFO, stepped frame by frame; the plan keeps the
-                 // code (ModulePlan::waveform), and a code no waveform switch knows plays as the internal LFO
+                 // code (ModulePlan::waveform), and a code no waveform switch knows reaches the internal LFO's case
+                 // there, but none of the LFO's own tests (dsp/ENGINE.md)
     Noise,       // drawn into the module's buffer for the block, then read like Buffer
     LfoBuffer,   // an internal LFO computed ahead: its buffer holds the time modulation of each frame
 };

@@ -20,8 +20,9 @@ inline bool isOscillatorSource(std::uint16_t s) {
 
 }  // namespace
 
-// Reads the tracker's history at position q relative to its slice: positions past the end come from the
-// start, positions before the start from the end once the slice has been written through, else silence.
+// The difference sum at `lag`: |x[b + j] - x[b + j - lag]| over the window before the write position, every
+// `step`th sample, the history read around the slice (positions before its start from its end once the slice has
+// been written through, else silence).
 float AQelDsp::HistoryDifference(const float* s, int i, std::int32_t lag, std::int32_t step) const {
     const std::int32_t len = sliceLength;
     const bool wrapped = values->trackerWrapped[i] == 1;
