@@ -33,6 +33,21 @@ void addModule(ourSettingsRecord* r, int m, std::uint16_t source, std::uint16_t 
     }
 }
 
+ourSettingsRecord restartCountsRecord() {
+    ourSettingsRecord r = quietRecord();
+    addModule(&r, 0, sourceTriangle, kindEnvelopeFollower);
+    r.oscFrequency[0] = 0.5f;
+    r.envelopeDecay[0] = 1.2f;
+    addModule(&r, 1, sourceMonoInput, kindPitchTracker);
+    r.trackerInterval[1] = 1764.0f;
+    r.trackerMinLag[1] = 40;
+    r.trackerMaxLag[1] = 200;
+    r.modType[1][0] = modFilterFrequency;
+    r.modTarget[1][0] = 2;
+    addModule(&r, 2, sourceStereoInput, kindNone);
+    return r;
+}
+
 void addAudioLink(ourSettingsRecord* r, int from, int k, int to, float amount) {
     r->modType[from][k] = modAudioInput;
     r->modTarget[from][k] = static_cast<std::int16_t>(to);

@@ -230,7 +230,7 @@ struct Pair {
 using Crafter = void (*)(ourSettingsRecord& r);
 
 // program < 0: the record crafted by `craft`, made current as the effect makes a record current. frameLoop: the
-// plug-in renders by its frame loop alone (the vendor call kVendorFrameLoop).
+// plug-in renders by its frame loop alone (the vendor call kVendorFrameLoop), and the reference renders nothing.
 Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, const InputKind& input,
                          Crafter craft = nullptr, bool frameLoop = false) {
     InProcessHost host;
@@ -261,7 +261,7 @@ Pair RenderThroughPlugin(std::int32_t program, float rate, std::int32_t block, c
         host.processRaw(ins, outs, static_cast<std::int32_t>(n));
         float* refIns[2] = {refIn.left.data() + done, refIn.right.data() + done};
         float* refOuts[2] = {out.reference.left.data() + done, out.reference.right.data() + done};
-        ref.engine->DoDSPProcessing(refIns, refOuts, 2, n, rate, true);
+        if (!frameLoop) ref.engine->DoDSPProcessing(refIns, refOuts, 2, n, rate, true);
         done += n;
     }
     out.reset = qel.dspEngine->TakeNonFiniteReset();

@@ -301,22 +301,9 @@ TEST(FrameLoopOracleCrafted, KeptRecordsGiveTheFrameLoopsBits) {
         const char* name;
         ourSettingsRecord record;
     };
-    // An envelope follower grows past the runaway bound within a chunk rendered module by module, and the engine
-    // restarts; a pitch tracker on the input sets, absolutely, the filter frequency of a module without a filter,
-    // which counts those sends on every frame and never empties the count. The frames after the silenced one had
-    // counted once more before the frame loop rendered them again.
-    ourSettingsRecord restart = quietRecord();
-    addModule(&restart, 0, sourceTriangle, kindEnvelopeFollower);
-    restart.oscFrequency[0] = 0.5f;
-    restart.envelopeDecay[0] = 1.2f;
-    addModule(&restart, 1, sourceMonoInput, kindPitchTracker);
-    restart.trackerInterval[1] = 1764.0f;
-    restart.trackerMinLag[1] = 40;
-    restart.trackerMaxLag[1] = 200;
-    restart.modType[1][0] = modFilterFrequency;
-    restart.modTarget[1][0] = 2;
-    addModule(&restart, 2, sourceStereoInput, kindNone);
-    const Kept kept[] = {{"the counts after a restart", restart}};
+    // A restart within a chunk rendered module by module, beside a count no module empties: the frames after the
+    // silenced one had counted once more before the frame loop rendered them again.
+    const Kept kept[] = {{"the counts after a restart", restartCountsRecord()}};
     PathCounts counts;
     for (const Kept& k : kept)
         CompareRendered(k.record, 44100.0f, Input(44100.0f, 1), 7, std::string("the kept record \"") + k.name + "\"",

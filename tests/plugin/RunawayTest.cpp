@@ -162,27 +162,18 @@ Rendered renderRecord(const ourSettingsRecord& r, float rate, int block, const q
     return rendered;
 }
 
-// An envelope follower whose value grows by a fifth on every frame runs away within a chunk of frames that the engine
-// renders module by module; a pitch tracker on the input sets, absolutely, the filter frequency of a module with no
-// filter, which never empties that count: one more per frame, 4410 after 4410 frames. The restart must leave the
-// count, which every saved program carries, as the frame loop alone leaves it.
+// A restart within a chunk of frames rendered module by module, beside a count no module empties (one more per frame,
+// 4410 after 4410 frames): the restart must leave the count, which every saved program carries, as the frame loop
+// alone leaves it.
 TEST(RunawayOutput, ARestartLeavesTheSavedCountsAsTheFrameLoopDoes) {
-    ourSettingsRecord r = quietRecord();
-    addModule(&r, 0, sourceTriangle, kindEnvelopeFollower);
-    r.oscFrequency[0] = 0.5f;
-    r.envelopeDecay[0] = 1.2f;
-    addModule(&r, 1, sourceMonoInput, kindPitchTracker);
-    r.trackerInterval[1] = 1764.0f;
-    r.trackerMinLag[1] = 40;
-    r.trackerMaxLag[1] = 200;
-    r.modType[1][0] = modFilterFrequency;
-    r.modTarget[1][0] = 2;
-    addModule(&r, 2, sourceStereoInput, kindNone);
-    const qeltest::Stereo sine = qeltest::Stereo::sine(4410, 220.0f, 44100.0f);
-    for (const qeltest::Stereo& input : {qeltest::Stereo(4410), sine})
+    const ourSettingsRecord r = restartCountsRecord();
+    const struct {
+        const char* name;
+        qeltest::Stereo input;
+    } inputs[] = {{"silence", qeltest::Stereo(4410)}, {"a sine", qeltest::Stereo::sine(4410, 220.0f, 44100.0f)}};
+    for (const auto& [name, input] : inputs)
         for (const bool frameLoop : {false, true}) {
-            SCOPED_TRACE(std::string(&input == &sine ? "a sine" : "silence") +
-                         (frameLoop ? ", by the frame loop alone" : ""));
+            SCOPED_TRACE(std::string(name) + (frameLoop ? ", by the frame loop alone" : ""));
             const Rendered rendered = renderRecord(r, 44100.0f, 512, input, frameLoop);
             Peak peak;
             peak.take(rendered.out.left);
